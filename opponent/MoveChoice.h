@@ -1,0 +1,12 @@
+#pragma once
+#include "core/GameState.h"
+#include "core/Random.h"
+
+namespace quintora {
+
+// The computer's turn after the human's stone: settles the human's five or a full board,
+// otherwise places its reply (MoveX, MoveY) and reports its own five in GameResult.
+// In the random fallback the stone is left for the caller to write.
+void ComputerMove(GameState& state, int32_t skillLevel, Random& random);
+
+} // namespace quintora
