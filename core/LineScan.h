@@ -1,0 +1,27 @@
+#pragma once
+#include "core/GameState.h"
+#include <array>
+#include <cstdint>
+
+namespace quintora {
+
+// One empty cell of a matching window.
+struct TCandidate {
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+// Room for the worst position on the largest board: every window matching with a single
+// stone adds four entries. Entry 0 is never written.
+inline constexpr int32_t CandidateCapacity = 16 * (MaxBoardSize - 4) * (MaxBoardSize - 2);
+using CandidateList = std::array<TCandidate, CandidateCapacity + 1>;
+
+// Looks at every window of five cells on the field for one player.
+// stones == 5: returns 1 if the player has five (or more) in a row, else 0; list untouched.
+// stones 1..4: appends, from entry 1 on, every empty cell of every window holding exactly
+// that many of the player's stones and none of the opponent's, once per window; returns the
+// number of entries written. Windows are taken horizontal, vertical, falling diagonal,
+// rising diagonal, each pass in ascending start cells.
+int32_t ScanWindows(const GameState& state, uint8_t player, int32_t stones, CandidateList& list);
+
+} // namespace quintora
