@@ -1,0 +1,143 @@
+// Cost of the window scan and of one computer reply on small, medium and the largest
+// boards, in an opening, a crowded middle game and a nearly full board. Every heap
+// allocation in the binary is counted, so a reply that allocates shows up at once.
+#include "core/LineScan.h"
+#include "opponent/CellChoice.h"
+#include "opponent/MoveChoice.h"
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace quintora {
+namespace {
+
+enum Stage { Opening, MiddleGame, NearlyFull };
+
+std::unique_ptr<GameState> EmptyBoard(int32_t size)
+{
+    auto state = std::make_unique<GameState>();
+    state->BoardSize = size;
+    for (int i = 0; i <= size + 1; ++i)
+        state->cell(0, i) = state->cell(i, 0) = state->cell(size + 1, i) = state->cell(i, size + 1) = CellBorder;
+    return state;
+}
+
+// A position without a five, the human to be answered.
+std::unique_ptr<GameState> Position(int32_t size, Stage stage)
+{
+    auto state = EmptyBoard(size);
+    const int cells = size * size;
+    Random random(12345);
+    if (stage == NearlyFull) {
+        // Sides alternate in pairs along rows and diagonals: never three in a row.
+        for (int x = 1; x <= size; ++x)
+            for (int y = 1; y <= size; ++y)
+                state->cell(x, y) = ((x + 2 * y) % 4) < 2 ? CellHuman : CellComputer;
+        for (int cleared = 0; cleared < size;) {
+            uint8_t& code = state->cell(random(size) + 1, random(size) + 1);
+            if (code != CellEmpty) {
+                code = CellEmpty;
+                ++cleared;
+            }
+        }
+    } else {
+        // Random stones of alternating sides, each kept only if it makes no five.
+        auto list = std::make_unique<CandidateList>();
+        const int target = stage == Opening ? 5 : cells / 2;
+        const int spread = stage == Opening ? 3 : size;
+        const int corner = (size - spread) / 2 + 1;
+        for (int placed = 0, attempts = 0; placed < target && attempts < 100 * cells; ++attempts) {
+            const int x = corner + random(spread);
+            const int y = corner + random(spread);
+            const uint8_t side = placed % 2 == 0 ? CellHuman : CellComputer;
+            if (state->cell(x, y) != CellEmpty)
+                continue;
+            state->cell(x, y) = side;
+            if (ScanWindows(*state, side, 5, *list) > 0)
+                state->cell(x, y) = CellEmpty;
+            else
+                ++placed;
+        }
+    }
+    state->StoneCount = CountStones(*state);
+    return state;
+}
+
+void ScanAllQuestions(benchmark::State& bench)
+{
+    auto state = Position(static_cast<int32_t>(bench.range(0)), static_cast<Stage>(bench.range(1)));
+    auto list = std::make_unique<CandidateList>();
+    for (auto _ : bench) {
+        // The questions of one reply that reaches the single stones: both fives, then
+        // each side with four, three, two and one.
+        int32_t total = ScanWindows(*state, CellHuman, 5, *list) + ScanWindows(*state, CellComputer, 5, *list);
+        for (int32_t k = 4; k >= 1; --k)
+            total += ScanWindows(*state, CellComputer, k, *list) + ScanWindows(*state, CellHuman, k, *list);
+        benchmark::DoNotOptimize(total);
+    }
+    bench.counters["scans"] = benchmark::Counter(10, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void Reply(benchmark::State& bench)
+{
+    auto state = Position(static_cast<int32_t>(bench.range(0)), static_cast<Stage>(bench.range(1)));
+    const int32_t level = static_cast<int32_t>(bench.range(2));
+    Random random(7);
+    ComputerMove(*state, level, random); // warms the scratch of this thread
+    state->cell(state->MoveX, state->MoveY) = CellEmpty;
+    state->GameResult = ResultInPlay;
+
+    const long before = allocations.load();
+    for (auto _ : bench) {
+        ComputerMove(*state, level, random);
+        // Put the position back: the reply always lands on an empty cell.
+        if (state->isPlayCell(state->MoveX, state->MoveY))
+            state->cell(state->MoveX, state->MoveY) = CellEmpty;
+        state->GameResult = ResultInPlay;
+    }
+    const long allocated = allocations.load() - before;
+    bench.counters["allocations"] = static_cast<double>(allocated);
+    if (allocated != 0)
+        bench.SkipWithError("the move choice allocated on the heap");
+}
+
+void Boards(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"size", "stage"});
+    for (int64_t size : {10, 20, 35})
+        for (int64_t stage : {Opening, MiddleGame, NearlyFull})
+            b->Args({size, stage});
+}
+
+void BoardsAndLevels(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"size", "stage", "level"});
+    for (int64_t size : {10, 20, 35})
+        for (int64_t stage : {Opening, MiddleGame, NearlyFull})
+            for (int64_t level : {1, 3})
+                b->Args({size, stage, level});
+}
+
+BENCHMARK(ScanAllQuestions)->Apply(Boards);
+BENCHMARK(Reply)->Apply(BoardsAndLevels);
+
+} // namespace
+} // namespace quintora
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+#pragma once
+// Small boards, a view that records what the game asks it to draw, and seeds with a
+// known first draw, shared by the engine tests.
+#include "core/GameState.h"
+#include "core/GameView.h"
+#include "core/Random.h"
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quintora::test {
+
+class RecordingView : public GameView {
+public:
+    std::vector<std::string> calls;
+
+    void drawTile(int x, int y, int code) override { add("tile " + cellText(x, y) + " " + std::to_string(code)); }
+    void drawNewField() override { add("field"); }
+    void refreshBoard() override { add("refresh"); }
+    void repaintNow() override { add("repaint"); }
+    void drawMoveNumber() override { add("number"); }
+    void dl(int x1, int y1, int x2, int y2) override { add("dl " + cellText(x1, y1) + " " + cellText(x2, y2)); }
+    void drawHintMark(int x, int y) override { add("hint " + cellText(x, y)); }
+    void playMoveSound() override { add("sound"); }
+
+private:
+    static std::string cellText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+    void add(std::string call) { calls.push_back(std::move(call)); }
+};
+
+using Cells = std::initializer_list<std::pair<int, int>>;
+
+// A fresh game of the given size, as a new game leaves it, on the heap (the history is large).
+inline std::unique_ptr<GameState> NewBoard(int32_t size)
+{
+    auto state = std::make_unique<GameState>();
+    state->BoardSize = size;
+    for (int i = 0; i <= size + 1; ++i) {
+        state->cell(0, i) = CellBorder;
+        state->cell(i, 0) = CellBorder;
+        state->cell(size + 1, i) = CellBorder;
+        state->cell(i, size + 1) = CellBorder;
+    }
+    return state;
+}
+
+// Puts stones of one side on the board and counts them, without any history.
+inline void Put(GameState& state, uint8_t code, Cells cells)
+{
+    for (const auto& [x, y] : cells) {
+        state.cell(x, y) = code;
+        ++state.StoneCount;
+    }
+}
+
+// Fills the whole field with no three stones of one side in a row: the sides
+// alternate in pairs along rows and diagonals and one by one down the columns.
+inline void FillWithoutFive(GameState& state)
+{
+    for (int x = 1; x <= state.BoardSize; ++x)
+        for (int y = 1; y <= state.BoardSize; ++y)
+            state.cell(x, y) = ((x + 2 * y) % 4) < 2 ? CellHuman : CellComputer;
+    state.StoneCount = state.BoardSize * state.BoardSize;
+}
+
+inline void Clear(GameState& state, Cells cells)
+{
+    for (const auto& [x, y] : cells) {
+        state.cell(x, y) = CellEmpty;
+        --state.StoneCount;
+    }
+}
+
+// A generator whose first draw of Random(n) gives the wanted value.
+inline Random RandomWithFirstDraw(int32_t n, int32_t wanted)
+{
+    for (uint32_t seed = 1;; ++seed) {
+        Random probe(seed);
+        if (probe(n) == wanted)
+            return Random(seed);
+    }
+}
+
+} // namespace quintora::test
