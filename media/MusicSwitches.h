@@ -1,0 +1,23 @@
+#pragma once
+#include "core/Settings.h"
+
+namespace quintora {
+
+class MusicPlayer;
+
+// The music and sound switches of the options menu and the player's notification.
+// The window sets the check marks of its menu items from the settings afterwards.
+
+// Flips MusicOn; switching on starts the piece from its beginning, switching off
+// stops it. A player that is not open is left alone.
+void muClick(Settings& settings, MusicPlayer& player);
+
+// Flips SoundOn.
+void soClick(Settings& settings);
+
+// Restarts the piece from its beginning when it has ended while the music is on.
+// A notification that comes at the beginning of the piece, or after the music was
+// switched off, starts nothing.
+void MpNotify(const Settings& settings, MusicPlayer& player);
+
+} // namespace quintora
