@@ -37,8 +37,6 @@ void paintSky(QImage &image)
     for (std::uint32_t i = 0; i < 16; ++i) {
         const int x = 4 + static_cast<int>(hash(i, 1, 51) % 192);
         const int y = 3 + static_cast<int>(hash(i, 2, 51) % 80);
-        if (y >= PlainFrom - 4)
-            continue;
         const QColor spark = mix(image.pixelColor(x, y), QColor(230, 236, 255), 0.35 + (hash(i, 3, 51) % 40) / 100.0);
         image.setPixelColor(x, y, spark);
     }
