@@ -1,0 +1,151 @@
+#include <QAction>
+#include <QLabel>
+
+#include "MainWindowFixture.h"
+#include "core/GameState.h"
+#include "core/Settings.h"
+#include "ui/Artwork.h"
+
+namespace quintora::testing {
+namespace {
+
+class DrawingTest : public MainWindowTest {
+protected:
+    // Plays a human stone at a cell without a reply, as a loaded position would hold it.
+    void put(int x, int y, uint8_t code) { app.state.cell(x, y) = code; }
+
+    QImage strip(int32_t skin, int code) const
+    {
+        return Artwork::instance().Skin.copy(20 * code, 20 * (skin - 1), 20, 20);
+    }
+    QImage cellPicture(int x, int y) const
+    {
+        return window->boardPicture().copy((x - 1) * 20, (y - 1) * 20, 20, 20);
+    }
+};
+
+TEST_F(DrawingTest, TilesComeFromTheStripOfTheCurrentSkin)
+{
+    stored->setValue("Skin", 3);
+    start();
+    EXPECT_EQ(cellPicture(4, 7), strip(3, 0));
+    click(3 * 20 + 5, 6 * 20 + 5); // cell (4, 7)
+    EXPECT_EQ(cellPicture(4, 7), strip(3, 1));
+    EXPECT_EQ(cellPicture(app.state.MoveX, app.state.MoveY), strip(3, 2));
+
+    window->changeskin(item("N52"));
+    EXPECT_EQ(cellPicture(4, 7), strip(5, 1));
+}
+
+TEST_F(DrawingTest, OddCyclicValueNeverReadsOutsideTheStrip)
+{
+    stored->setValue("Skin", 10); // the first show leaves the cyclic value 9 behind
+    start();
+    EXPECT_EQ(app.settings.SkinIndex, 9);
+    EXPECT_EQ(cellPicture(1, 1), strip(8, 0));
+    window->Button1Click();
+    EXPECT_EQ(app.settings.SkinIndex, 10);
+    EXPECT_EQ(cellPicture(1, 1), strip(1, 0));
+}
+
+TEST_F(DrawingTest, WinningLineSurvivesSkinAndFrameChanges)
+{
+    start();
+    for (int x = 2; x <= 6; ++x)
+        put(x, 3, CellComputer);
+    app.state.GameResult = ResultComputerFive;
+    app.state.MoveX = 4;
+    app.state.MoveY = 3;
+    const auto expectMark = [this] {
+        const QImage& board = window->boardPicture();
+        const QRgb black = qRgb(0, 0, 0);
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(board.pixel(20 + i, 40), black);     // top edge of the frame at (2, 3)
+            EXPECT_EQ(board.pixel(20, 40 + i), black);     // left edge
+            EXPECT_EQ(board.pixel(119, 40 + i), black);    // right edge of the frame at (6, 3)
+            EXPECT_EQ(board.pixel(100 + i, 59), black);    // bottom edge
+        }
+        for (int x = 30; x <= 110; x += 10)
+            EXPECT_EQ(board.pixel(x, 49), black) << x;   // the line between the centres
+    };
+    window->changeskin(item("N22"));
+    expectMark();
+    window->kr1Click(item("kl1"));
+    expectMark();
+    window->kr1Click(item("kv1"));
+    expectMark();
+}
+
+TEST_F(DrawingTest, MoveNumberIsCentredWithThePatternShowingThrough)
+{
+    start();
+    app.state.MoveNumber = 100;
+    tick();
+    const QImage band = window->bandPicture();
+    const int top = 27 + window->layout().ShapeInset;
+    const QImage background = window->backgroundPicture().copy(0, top, band.width(), 24);
+    ASSERT_EQ(band.size(), background.size());
+    int left = band.width();
+    int right = -1;
+    for (int x = 0; x < band.width(); ++x)
+        for (int y = 0; y < band.height(); ++y)
+            if (band.pixel(x, y) != background.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    // Three digits of 22 pixels; the drawn strokes lie inside the 66 pixels.
+    const int start = (band.width() - 66) / 2;
+    EXPECT_GE(left, start);
+    EXPECT_LE(right, start + 65);
+    EXPECT_GT(right - left, 40);
+    // The white of the strip is not drawn: the corner of the first digit shows the pattern.
+    EXPECT_EQ(band.pixel(start, 0), background.pixel(start, 0));
+
+    app.state.MoveNumber = 0;
+    tick();
+    EXPECT_EQ(window->bandPicture(), background);
+}
+
+TEST_F(DrawingTest, CaptionButtonsOnlyWhereTheFrameDrawsThem)
+{
+    stored->setValue("Form", FrameSquare);
+    stored->setValue("Size", 5);
+    start();
+    EXPECT_FALSE(window->findChild<QWidget*>("exc")->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget*>("mic")->isVisible());
+    window->kr1Click(item("kr1"));
+    EXPECT_TRUE(window->findChild<QWidget*>("exc")->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>("exc")->geometry(), QRect(230, 5, 15, 15));
+    EXPECT_EQ(window->findChild<QWidget*>("mic")->geometry(), QRect(210, 4, 15, 15));
+}
+
+TEST_F(DrawingTest, WindowTakesTheSizeOfItsFrame)
+{
+    start();
+    EXPECT_EQ(window->size(), QSize(250, 290));
+    EXPECT_EQ(window->findChild<QWidget*>("Panel1")->geometry(), QRect(24, 60, 201, 201));
+    window->kr1Click(item("kl1"));
+    EXPECT_EQ(window->size(), QSize(260, 280));
+    EXPECT_EQ(window->findChild<QWidget*>("Panel1")->geometry(), QRect(30, 55, 201, 201));
+    window->SizeItemClick(item("size20"));
+    EXPECT_EQ(window->size(), QSize(460, 480));
+}
+
+TEST_F(DrawingTest, HintMarkIsDrawnInItsCellAndWipedByTheNextMove)
+{
+    stored->setValue("Skill", 3);
+    start();
+    click(4 * 20 + 5, 4 * 20 + 5); // (5, 5); the computer answers (4, 4)
+    const QImage before = window->boardPicture();
+    window->hintClick();
+    const int hx = app.state.HintX;
+    const int hy = app.state.HintY;
+    ASSERT_GE(hx, 1);
+    EXPECT_NE(cellPicture(hx, hy), strip(app.settings.SkinIndex, 0));
+    EXPECT_EQ(window->boardPicture().copy(0, 0, 20, 20), before.copy(0, 0, 20, 20));
+    window->undoClick();
+    EXPECT_EQ(cellPicture(hx, hy), strip(app.settings.SkinIndex, 0));
+}
+
+} // namespace
+} // namespace quintora::testing

@@ -1,0 +1,190 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "core/GameState.h"
+#include "core/Settings.h"
+
+namespace quintora::testing {
+namespace {
+
+using FirstShowTest = MainWindowTest;
+
+int CheckedSizeItems(const TForm1& window)
+{
+    int checked = 0;
+    for (const QAction* action : window.findChildren<QAction*>())
+        if (action->objectName().startsWith("size") && action->isChecked())
+            ++checked;
+    return checked;
+}
+
+TEST_F(FirstShowTest, FirstStartWithoutStoredSettings)
+{
+    start();
+    EXPECT_EQ(app.settings.SkillLevel, 2);
+    EXPECT_TRUE(item("me")->isChecked());
+    EXPECT_EQ(app.state.BoardSize, 10);
+    EXPECT_TRUE(item("size10")->isChecked());
+    EXPECT_EQ(app.settings.SkinIndex, 6);
+    EXPECT_TRUE(item("N62")->isChecked());
+    EXPECT_EQ(app.settings.FrameStyle, FrameRound);
+    EXPECT_TRUE(item("kr1")->isChecked());
+    EXPECT_EQ(app.state.GameResult, ResultInPlay);
+    EXPECT_EQ(app.state.cell(0, 0), CellBorder);
+    EXPECT_EQ(app.settings.LangFile, "languages\\English.lng");
+    EXPECT_TRUE(item("English")->isChecked());
+}
+
+TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
+{
+    struct Case {
+        const char* name;
+        int stored;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"Skill", 0, 2}, {"Skill", 4, 2}, {"Size", 4, 10}, {"Size", 36, 10}, {"Size", 0, 10},
+        {"Skin", 13, 12}, {"Skin", 9, 8}, {"Skin", 19, 4}, {"Skin", 0, 4}, {"Skin", 17, 16},
+        {"Form", 7, FrameRound}, {"Form", 100, FrameClassic}, {"Form", 0, FrameSquare},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
+        stored->clear();
+        stored->setValue(c.name, c.stored);
+        window.reset();
+        app.state = GameState{};
+        app.settings = Settings{};
+        start();
+        const int32_t actual = std::string(c.name) == "Skill" ? app.settings.SkillLevel
+                             : std::string(c.name) == "Size"  ? app.state.BoardSize
+                             : std::string(c.name) == "Skin"  ? app.settings.SkinIndex
+                                                              : app.settings.FrameStyle;
+        EXPECT_EQ(actual, c.expected);
+        if (std::string(c.name) == "Size") {
+            EXPECT_EQ(CheckedSizeItems(*window), 0); // marked against the value as stored
+        }
+    }
+}
+
+TEST_F(FirstShowTest, CyclicSkinComesBackAsStored)
+{
+    stored->setValue("Skin", 13);
+    start();
+    EXPECT_EQ(app.settings.SkinIndex, 12);
+    EXPECT_TRUE(item("Cy")->isChecked());
+    window->Button1Click();
+    EXPECT_EQ(app.settings.SkinIndex, 13);
+}
+
+TEST_F(FirstShowTest, MinimisingAndRestoringStartsNoNewGame)
+{
+    start();
+    click(45, 45);
+    ASSERT_EQ(app.state.MoveNumber, 1);
+    window->showMinimized();
+    window->showNormal();
+    window->hide();
+    window->show();
+    EXPECT_EQ(app.state.MoveNumber, 1);
+    EXPECT_EQ(CheckedSizeItems(*window), 1);
+}
+
+TEST_F(FirstShowTest, MusicAndSoundOffWhenThePlayerCannotOpen)
+{
+    // A data folder with the language files and no music.
+    QTemporaryDir data;
+    QDir().mkpath(data.filePath("Languages"));
+    QFile::copy(QStringLiteral(QUINTORA_DATA_DIR) + "Languages/English.lng", data.filePath("Languages/English.lng"));
+    app.appDir = data.path() + "/";
+    stored->setValue("Music", 1);
+    stored->setValue("Sound", 1);
+    start();
+    EXPECT_EQ(app.settings.MusicOn, 0);
+    EXPECT_EQ(app.settings.SoundOn, 0);
+    EXPECT_FALSE(item("mu")->isChecked());
+    EXPECT_FALSE(item("so")->isChecked());
+    window->soClick(); // the sound can still be switched on
+    EXPECT_EQ(app.settings.SoundOn, 1);
+    EXPECT_TRUE(item("so")->isChecked());
+}
+
+TEST_F(FirstShowTest, LanguageMenuListsFilesInByteOrderAndChecksTheCurrentOne)
+{
+    QTemporaryDir data;
+    QDir().mkpath(data.filePath("Languages"));
+    const QString source = QStringLiteral(QUINTORA_DATA_DIR) + "Languages/";
+    QFile::copy(source + "Deutsch.lng", data.filePath("Languages/DEUTSCH.LNG"));
+    QFile::copy(source + "English.lng", data.filePath("Languages/english.lng"));
+    app.appDir = data.path() + "/";
+    stored->setValue("Lang", "Languages\\English.lng");
+    start();
+    const QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
+    ASSERT_EQ(languages.size(), 2);
+    EXPECT_EQ(languages[0]->text(), "Deutsch");
+    EXPECT_EQ(languages[1]->text(), "English");
+    EXPECT_TRUE(languages[1]->isChecked());
+    EXPECT_EQ(app.settings.LangFile, "languages\\English.lng");
+
+    window->Qwe(languages[0]);
+    EXPECT_EQ(app.settings.LangFile, "languages\\Deutsch.lng");
+    EXPECT_NE(caption("ne"), "&New game");
+}
+
+TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
+{
+    QTemporaryDir data;
+    QDir().mkpath(data.filePath("Languages"));
+    const QString source = QStringLiteral(QUINTORA_DATA_DIR) + "Languages/";
+    QFile::copy(source + "Deutsch.lng", data.filePath("Languages/Deutsch.lng"));
+    QFile::copy(source + "English.lng", data.filePath("Languages/English.lng"));
+    app.appDir = data.path() + "/";
+    start();
+    QStringList errors;
+    window->setErrorReporter([&errors](const QString& message) { errors << message; });
+    const QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
+    ASSERT_EQ(languages.size(), 2);
+    const QString before = caption("ne");
+    QFile::remove(data.filePath("Languages/Deutsch.lng"));
+    EXPECT_FALSE(window->Qwe(languages[0]));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("Deutsch.lng"));
+    EXPECT_EQ(caption("ne"), before);
+    EXPECT_EQ(app.settings.LangFile, "languages\\English.lng");
+    EXPECT_TRUE(languages[1]->isChecked());
+    EXPECT_FALSE(languages[0]->isChecked());
+}
+
+TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
+{
+    start();
+    app.state.GameResult = ResultComputerFive;
+    window->SizeItemClick(item("size12"));  // counts the finished game
+    app.state.GameResult = ResultHumanFive; // and one more left on the board at closing
+    int dialogs = 0;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&dialogs] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->accept();
+        }
+    });
+    dismiss.start(10);
+    window->close();
+    window->close();
+    EXPECT_EQ(dialogs, 1);
+    stored->sync();
+    EXPECT_EQ(stored->value("s0").toInt(), 2);
+    EXPECT_EQ(stored->value("s1").toInt(), 1);
+    EXPECT_EQ(stored->value("s2").toInt(), 1);
+    EXPECT_EQ(stored->value("Size").toInt(), 12);
+    EXPECT_EQ(app.settings.MusicOn, 0);
+}
+
+} // namespace
+} // namespace quintora::testing

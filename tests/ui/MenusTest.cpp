@@ -1,0 +1,158 @@
+#include <QAction>
+#include <QMenu>
+
+#include "MainWindowFixture.h"
+#include "core/GameState.h"
+
+namespace quintora::testing {
+namespace {
+
+class MenusTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        stored->setValue("Skill", 3);
+        start();
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { window->FormKeyDown(key, modifiers); }
+    // Plays the human's stone at a free cell of the first rows.
+    void playTurn()
+    {
+        for (int y = 1; y <= app.state.BoardSize; ++y)
+            for (int x = 1; x <= app.state.BoardSize; ++x)
+                if (app.state.cell(x, y) == CellEmpty) {
+                    click((x - 1) * 20 + 10, (y - 1) * 20 + 10);
+                    return;
+                }
+    }
+};
+
+TEST_F(MenusTest, UndoAndRedoKeys)
+{
+    playTurn();
+    playTurn();
+    ASSERT_EQ(app.state.MoveNumber, 2);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app.state.MoveNumber, 1);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.state.MoveNumber, 2);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(app.state.MoveNumber, 1);
+}
+
+TEST_F(MenusTest, KeysOutsideTheTableRunNothing)
+{
+    playTurn();
+    const auto board = app.state.Board;
+    const int32_t moves = app.state.MoveNumber;
+    press(Qt::Key_F2, Qt::ShiftModifier);
+    press(Qt::Key_F2, Qt::AltModifier);
+    press(Qt::Key_H, Qt::ControlModifier);
+    press(Qt::Key_H, Qt::ShiftModifier);
+    press(Qt::Key_Q);
+    press(Qt::Key_X);
+    EXPECT_EQ(app.state.Board, board);
+    EXPECT_EQ(app.state.MoveNumber, moves);
+    EXPECT_EQ(app.state.HintX, 0);
+
+    press(Qt::Key_H);
+    EXPECT_GT(app.state.HintX, 0);
+    press(Qt::Key_F2);
+    EXPECT_EQ(app.state.MoveNumber, 0);
+}
+
+TEST_F(MenusTest, KeysReachCommandsWhoseItemsAreDisabled)
+{
+    tick();
+    EXPECT_FALSE(item("undo")->isEnabled());
+    EXPECT_FALSE(item("save1")->isEnabled());
+    press(Qt::Key_Z, Qt::ControlModifier); // does nothing by its own check
+    EXPECT_EQ(app.state.HistoryTop, 0);
+    playTurn();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app.state.HistoryTop, 0);
+    EXPECT_EQ(app.state.RedoCount, 2);
+    EXPECT_FALSE(item("redo")->isEnabled()); // not yet: the timer has not ticked
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.state.HistoryTop, 2);
+}
+
+TEST_F(MenusTest, EnabledStatesFollowTheGameAtTheNextTick)
+{
+    tick();
+    EXPECT_FALSE(item("undo")->isEnabled());
+    EXPECT_FALSE(item("redo")->isEnabled());
+    EXPECT_TRUE(item("hint")->isEnabled());
+    EXPECT_FALSE(item("save1")->isEnabled());
+    playTurn();
+    tick();
+    EXPECT_TRUE(item("undo")->isEnabled());
+    EXPECT_TRUE(item("save1")->isEnabled());
+    window->undoClick();
+    tick();
+    EXPECT_FALSE(item("undo")->isEnabled());
+    EXPECT_TRUE(item("redo")->isEnabled());
+    app.state.GameResult = ResultFullBoard;
+    tick();
+    EXPECT_FALSE(item("hint")->isEnabled());
+}
+
+TEST_F(MenusTest, PickingASizeMovesTheOnlyCheckMarkAndStartsANewGame)
+{
+    ASSERT_TRUE(item("size10")->isChecked());
+    playTurn();
+    window->SizeItemClick(item("size20"));
+    EXPECT_EQ(app.state.BoardSize, 20);
+    EXPECT_EQ(app.state.MoveNumber, 0);
+    int checked = 0;
+    for (int n = 5; n <= 35; ++n)
+        checked += item(QStringLiteral("size%1").arg(n).toLatin1().constData())->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(item("size20")->isChecked());
+    playTurn();
+    window->SizeItemClick(item("size20"));
+    EXPECT_EQ(app.state.MoveNumber, 0);
+}
+
+TEST_F(MenusTest, SizeItemsAreBuiltInFourGroups)
+{
+    const char* groups[] = {"s1", "s2", "s3", "s4"};
+    const int counts[] = {5, 10, 10, 6};
+    for (int g = 0; g < 4; ++g) {
+        auto* menu = window->findChild<QMenu*>(QLatin1String(groups[g]));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions().size(), counts[g]);
+    }
+    QAction* twelve = item("size12");
+    EXPECT_EQ(twelve->text(), "12x12");
+    EXPECT_EQ(twelve->data().toInt(), -12);
+}
+
+TEST_F(MenusTest, PickingASkillStartsANewGameWithItsPattern)
+{
+    playTurn();
+    const QImage before = window->backgroundPicture();
+    window->baClick();
+    EXPECT_EQ(app.settings.SkillLevel, 1);
+    EXPECT_EQ(app.state.MoveNumber, 0);
+    EXPECT_TRUE(item("ba")->isChecked());
+    EXPECT_NE(window->backgroundPicture(), before);
+}
+
+TEST_F(MenusTest, ShortcutsAreShownButTheMenusDoNotOwnThem)
+{
+    EXPECT_TRUE(item("undo")->shortcut().isEmpty());
+    EXPECT_TRUE(item("undo")->text().endsWith("\tCtrl+Z"));
+    EXPECT_TRUE(item("redo")->text().contains("Z"));
+    EXPECT_EQ(caption("ne"), "&New game");
+}
+
+TEST_F(MenusTest, EscapeMinimises)
+{
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window->isMinimized());
+}
+
+} // namespace
+} // namespace quintora::testing

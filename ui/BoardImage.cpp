@@ -1,0 +1,35 @@
+#include "ui/BoardImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quintora {
+
+BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void BoardImage::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void BoardImage::paintEvent(QPaintEvent*)
+{
+    // No smoothing hint: at 200 % each pixel becomes a sharp 2 x 2 block.
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+void BoardImage::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    if (rect().contains(position))
+        emit pressed(event->button(), position);
+}
+
+} // namespace quintora

@@ -1,0 +1,26 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+namespace quintora {
+
+// An invisible area that reports a left click (press and release inside it).
+class ClickArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClickArea(QWidget* parent);
+    // Runs onClick on every click, with a hand cursor to show that the area is a link.
+    ClickArea(QWidget* parent, std::function<void()> onClick);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace quintora

@@ -1,0 +1,12 @@
+#pragma once
+#include <QRegion>
+#include <vector>
+
+#include "ui/FrameLayout.h"
+
+namespace quintora {
+
+// One-bit window shape: the union of the rounded rectangles.
+QRegion ShapeRegion(const std::vector<RoundRect>& shape);
+
+} // namespace quintora
