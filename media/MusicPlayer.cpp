@@ -1,7 +1,9 @@
 #include "media/MusicPlayer.h"
 
 #include "media/AudioDevice.h"
+#include "media/MidiFileCheck.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -39,6 +41,12 @@ bool MusicPlayer::open(const QString& file)
         return false;
     Mix_SetSoundFonts(soundFont_.c_str());
 #endif
+    QFile midi(file);
+    if (!midi.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = midi.readAll();
+    if (!isStandardMidiFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return false;
     music_ = Mix_LoadMUS(file.toUtf8().constData());
     if (music_ == nullptr)
         return false;

@@ -1,0 +1,68 @@
+#include "MediaTestSupport.h"
+#include "media/AudioDevice.h"
+#include "media/MoveSound.h"
+
+#include <QTemporaryDir>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+using namespace quintora;
+using namespace quintora::test;
+
+namespace {
+
+struct BeepCase {
+    const char* name;
+    const char* driver;
+    QByteArray waveFile; // empty: no file
+};
+
+class MoveSoundBeeps : public ::testing::TestWithParam<BeepCase> {};
+
+TEST_P(MoveSoundBeeps, OnEveryMove)
+{
+    const BeepCase& c = GetParam();
+    QTemporaryDir dir;
+    QString wave = dir.filePath("open.wav");
+    if (!c.waveFile.isEmpty())
+        writeFile(wave, c.waveFile);
+    useAudioDriver(c.driver);
+    AudioDevice device;
+    int beeps = 0;
+    MoveSound sound(device, wave, [&beeps] { ++beeps; });
+
+    sound.play();
+    sound.play();
+
+    EXPECT_EQ(beeps, 2);
+}
+
+QByteArray committedMoveSound()
+{
+    QFile file(dataFile("open.wav"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoveSoundBeeps,
+                         ::testing::Values(BeepCase{"NoSoundFile", "dummy", {}},
+                                           BeepCase{"NotAWaveFile", "dummy", "RIFF....WAVEjunk"},
+                                           BeepCase{"NoAudioDevice", "no-such-driver", committedMoveSound()}),
+                         CaseName());
+
+TEST(MoveSound, NextMoveCutsOffTheSoundStillPlaying)
+{
+    useAudioDriver("dummy");
+    AudioDevice device;
+    int beeps = 0;
+    MoveSound sound(device, dataFile("open.wav"), [&beeps] { ++beeps; });
+
+    sound.play();
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    sound.play();
+    sound.play();
+
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(beeps, 0);
+}
+
+} // namespace

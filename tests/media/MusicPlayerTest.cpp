@@ -1,0 +1,192 @@
+#include "MediaTestSupport.h"
+#include "media/AudioDevice.h"
+#include "media/MusicPlayer.h"
+#include "media/MusicSwitches.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace quintora;
+using namespace quintora::test;
+
+namespace {
+
+struct OpenFailure {
+    const char* name;
+    const char* driver;
+    const char* soundFont; // nullptr: the system's font
+    std::optional<QByteArray> musicFile; // none: no file at all
+};
+
+class MusicPlayerOpenFailure : public ::testing::TestWithParam<OpenFailure> {};
+
+TEST_P(MusicPlayerOpenFailure, PlayerStaysClosedAndMusicSwitchOnlyFlips)
+{
+    const OpenFailure& c = GetParam();
+    QTemporaryDir dir;
+    const QString music = dir.filePath("music.mid");
+    if (c.musicFile)
+        writeFile(music, *c.musicFile);
+    useAudioDriver(c.driver);
+    AudioDevice device;
+    MusicPlayer player(device, c.soundFont != nullptr ? c.soundFont : defaultSoundFont());
+
+    EXPECT_FALSE(player.open(music));
+    EXPECT_FALSE(player.isOpen());
+
+    Settings settings;
+    muClick(settings, player);
+    EXPECT_EQ(settings.MusicOn, 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    muClick(settings, player);
+    EXPECT_EQ(settings.MusicOn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MusicPlayerOpenFailure,
+    ::testing::Values(OpenFailure{"NoAudioDevice", "no-such-driver", nullptr, ShortPiece},
+                      OpenFailure{"NoSoundFont", "dummy", "/no/such/font.sf2", ShortPiece},
+                      OpenFailure{"NoMusicFile", "dummy", nullptr, std::nullopt},
+                      OpenFailure{"EmptyMusicFile", "dummy", nullptr, QByteArray()},
+                      OpenFailure{"NotMidi", "dummy", nullptr, QByteArray("this is not a MIDI file\n")},
+                      OpenFailure{"CutOffHeader", "dummy", nullptr, ShortPiece.left(9)},
+                      OpenFailure{"TrackCutShort", "dummy", nullptr, ShortPiece.chopped(4)}),
+    CaseName());
+
+// A player on the short piece, its end connected to MpNotify as the window connects it.
+class MusicPlayerTest : public ::testing::Test {
+protected:
+    void start(const char* driver)
+    {
+        useAudioDriver(driver);
+        device = std::make_unique<AudioDevice>();
+        player = std::make_unique<MusicPlayer>(*device);
+        ASSERT_TRUE(player->open(writeFile(dir.filePath("short.mid"), ShortPiece)));
+        QObject::connect(player.get(), &MusicPlayer::finished, [this] { MpNotify(settings, *player); });
+        notifications = std::make_unique<QSignalSpy>(player.get(), &MusicPlayer::finished);
+    }
+
+    // Waits for the next notification (MpNotify has run when this returns true).
+    bool nextNotification(int timeoutMs = 10000) { return notifications->wait(timeoutMs); }
+
+    QTemporaryDir dir;
+    Settings settings;
+    std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<MusicPlayer> player;
+    std::unique_ptr<QSignalSpy> notifications;
+};
+
+TEST_F(MusicPlayerTest, PieceStartsAgainFromItsBeginningEachTimeItEndsWhileMusicIsOn)
+{
+    start("disk");
+    muClick(settings, *player);
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+
+    for (int end = 0; end < 2; ++end) {
+        ASSERT_TRUE(nextNotification());
+        EXPECT_EQ(Mix_PlayingMusic(), 1) << "after end " << end;
+        EXPECT_LT(player->position(), 200) << "after end " << end;
+    }
+}
+
+TEST_F(MusicPlayerTest, EndOfPieceAfterMusicWasTurnedOffStartsNothing)
+{
+    start("disk");
+    muClick(settings, *player);
+    // Closing the window turns the switch off without stopping the player.
+    settings.MusicOn = 0;
+
+    ASSERT_TRUE(nextNotification());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_NE(player->position(), 0);
+}
+
+TEST_F(MusicPlayerTest, SwitchingMusicOffStopsItForGood)
+{
+    start("disk");
+    muClick(settings, *player);
+    muClick(settings, *player);
+
+    EXPECT_EQ(settings.MusicOn, 0);
+    ASSERT_TRUE(nextNotification()); // the stop's own notification
+    EXPECT_FALSE(nextNotification(300));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(MusicPlayerTest, SwitchingMusicOffAndOnStartsThePieceFromItsBeginning)
+{
+    start("dummy");
+    muClick(settings, *player);
+    QTest::qWait(300);
+    ASSERT_GE(player->position(), 250);
+
+    muClick(settings, *player);
+    muClick(settings, *player);
+    EXPECT_EQ(settings.MusicOn, 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_LT(player->position(), 50);
+
+    // The stop inside the two clicks must not reach MpNotify as the end of the new
+    // start, or the piece would begin yet again.
+    EXPECT_FALSE(nextNotification(300));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+struct NotifyCase {
+    const char* name;
+    int musicOn;
+    bool rewound; // else stopped a little way into the piece
+    bool startsAgain;
+};
+
+class MpNotifyTest : public MusicPlayerTest, public ::testing::WithParamInterface<NotifyCase> {};
+
+TEST_P(MpNotifyTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
+{
+    const NotifyCase& c = GetParam();
+    start("dummy");
+    player->play();
+    QTest::qWait(30);
+    player->stop();
+    if (c.rewound)
+        player->rewind();
+    settings.MusicOn = c.musicOn;
+    const auto before = player->position();
+
+    MpNotify(settings, *player);
+
+    EXPECT_EQ(Mix_PlayingMusic(), c.startsAgain ? 1 : 0);
+    if (c.startsAgain)
+        EXPECT_LT(player->position(), before);
+    else
+        EXPECT_EQ(player->position(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MpNotifyTest,
+                         ::testing::Values(NotifyCase{"MusicOnStoppedMidPiece", 1, false, true},
+                                           NotifyCase{"MusicOnAtBeginning", 1, true, false},
+                                           NotifyCase{"MusicOffStoppedMidPiece", 0, false, false}),
+                         CaseName());
+
+TEST_F(MusicPlayerTest, ClosingStopsTheMusicAndDropsNotificationsOnTheirWay)
+{
+    start("dummy");
+    settings.MusicOn = 1;
+    player->play();
+    player->close();
+
+    EXPECT_FALSE(player->isOpen());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(nextNotification(300));
+    // A closed player ignores the switch.
+    muClick(settings, *player);
+    muClick(settings, *player);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+} // namespace
