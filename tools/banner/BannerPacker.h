@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quintora::banner {
+
+// The records of a banner file, appended one at a time; tests use them to build files that
+// break the rules on purpose.
+void AppendInt32(std::vector<char>& out, int32_t value);
+void AppendShortString(std::vector<char>& out, const std::string& text); // at most 255 bytes
+void AppendGroupHeader(std::vector<char>& out, const std::string& link, int32_t imageCount);
+void AppendImageEntry(std::vector<char>& out, const std::vector<char>& data);
+
+struct BannerGroupSource {
+    std::string link;
+    std::vector<std::vector<char>> images; // GIF files
+};
+
+// A whole banner file. Throws std::invalid_argument for groups the game would refuse.
+std::vector<char> PackBannerFile(const std::vector<BannerGroupSource>& groups);
+
+} // namespace quintora::banner

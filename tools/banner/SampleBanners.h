@@ -1,0 +1,28 @@
+#pragma once
+#include "GifEncoder.h"
+
+#include <string>
+#include <vector>
+
+namespace quintora::banner {
+
+inline constexpr int BannerSide = 100;
+
+// Five dark stones drop into the middle row one after another, then the row lights up.
+GifAnimation FiveInARowAnimation();
+
+// A stone spins in the middle of a slate board while stones appear around its edge.
+GifAnimation SpinningStoneAnimation();
+
+// The game's name in gold with a glint sweeping across it.
+GifAnimation ShimmerTitleAnimation();
+
+struct SampleBanner {
+    std::string fileName;
+    GifAnimation animation;
+};
+
+// The banners shipped with the game, in the order of their groups.
+std::vector<SampleBanner> SampleBanners();
+
+} // namespace quintora::banner
