@@ -16,7 +16,16 @@ namespace {
 // audio device locked, and Mix_HookMusicFinished takes the same lock, so once the
 // hook is removed no call can still be using the player.
 std::atomic<MusicPlayer*> hookedPlayer{nullptr};
+
+bool isWholeMidiFile(const QString& file)
+{
+    QFile midi(file);
+    if (!midi.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = midi.readAll();
+    return isStandardMidiFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
+} // namespace
 
 MusicPlayer::MusicPlayer(const AudioDevice& device, std::string soundFont, QObject* parent)
     : QObject(parent), device_(device), soundFont_(std::move(soundFont))
@@ -41,30 +50,51 @@ bool MusicPlayer::open(const QString& file)
         return false;
     Mix_SetSoundFonts(soundFont_.c_str());
 #endif
-    QFile midi(file);
-    if (!midi.open(QIODevice::ReadOnly))
+    // The synthesiser takes any bytes when it loads and only fails when it plays.
+    if (!isWholeMidiFile(file))
         return false;
-    const QByteArray bytes = midi.readAll();
-    if (!isStandardMidiFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return false;
-    music_ = Mix_LoadMUS(file.toUtf8().constData());
-    if (music_ == nullptr)
-        return false;
-    hookedPlayer = this;
-    Mix_HookMusicFinished(&MusicPlayer::mixerFinished);
+    loading_ = std::async(std::launch::async, [this, path = file.toUtf8()] {
+        _Mix_Music* music = Mix_LoadMUS(path.constData());
+        QMetaObject::invokeMethod(this, [this] { takeLoadedMusic(); }, Qt::QueuedConnection);
+        return music;
+    });
+    open_ = true;
     position_ = 0;
     return true;
 }
 
+void MusicPlayer::takeLoadedMusic()
+{
+    // The load may belong to a piece closed since, and then its result is gone.
+    if (!loading_.valid() || loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    music_ = loading_.get();
+    if (music_ == nullptr) {
+        open_ = false;
+        playing_ = false;
+        return;
+    }
+    hookedPlayer = this;
+    Mix_HookMusicFinished(&MusicPlayer::mixerFinished);
+    if (playing_)
+        startPlaying();
+}
+
 void MusicPlayer::play()
 {
-    if (music_ == nullptr || playing_)
+    if (!open_ || playing_)
         return;
     ++playNumber_;
-    if (Mix_PlayMusic(music_, 1) != 0)
-        return;
     playing_ = true;
     position_ = 0;
+    if (music_ != nullptr)
+        startPlaying();
+}
+
+void MusicPlayer::startPlaying()
+{
+    started_ = Mix_PlayMusic(music_, 1) == 0;
+    playing_ = started_;
     startedAt_ = std::chrono::steady_clock::now();
 }
 
@@ -72,9 +102,12 @@ void MusicPlayer::stop()
 {
     if (!playing_)
         return;
-    position_ = elapsed();
+    position_ = started_ ? elapsed() : 0;
     playing_ = false;
-    Mix_HaltMusic();
+    if (started_) {
+        started_ = false;
+        Mix_HaltMusic();
+    }
 }
 
 void MusicPlayer::rewind()
@@ -85,23 +118,32 @@ void MusicPlayer::rewind()
 
 std::int64_t MusicPlayer::position() const
 {
-    return playing_ ? elapsed() : position_;
+    if (!playing_)
+        return position_;
+    return started_ ? elapsed() : 0;
 }
 
 void MusicPlayer::close()
 {
-    if (music_ == nullptr)
+    if (!open_)
         return;
+    if (loading_.valid()) { // waits for the load to finish
+        if (_Mix_Music* music = loading_.get())
+            Mix_FreeMusic(music);
+    }
     if (hookedPlayer == this) {
         Mix_HookMusicFinished(nullptr);
         hookedPlayer = nullptr;
     }
     ++playNumber_; // drops notifications still on their way
-    if (playing_)
+    if (started_)
         Mix_HaltMusic();
-    playing_ = false;
-    Mix_FreeMusic(music_);
+    if (music_ != nullptr)
+        Mix_FreeMusic(music_);
     music_ = nullptr;
+    open_ = false;
+    playing_ = false;
+    started_ = false;
     position_ = 0;
 }
 
@@ -125,6 +167,7 @@ void MusicPlayer::deliverFinished(unsigned playNumber)
     if (playing_) { // the piece played to its end
         position_ = std::max<std::int64_t>(elapsed(), 1);
         playing_ = false;
+        started_ = false;
     }
     emit finished();
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <string>
 
 struct _Mix_Music;
@@ -25,13 +26,17 @@ public:
                          QObject* parent = nullptr);
     ~MusicPlayer() override;
 
-    // Loads the piece, closing any piece loaded before. True only when the audio
-    // device, the soundfont and the file are all there and the file is a MIDI file
-    // the synthesiser accepts.
+    // Opens the piece, closing any piece opened before. True when the audio device,
+    // the soundfont and the file are all there and the file is a whole MIDI file.
+    // The synthesiser loads the piece in the background (loading the soundfont would
+    // hold up start-up); should it fail there, the player closes itself.
     bool open(const QString& file);
-    bool isOpen() const { return music_ != nullptr; }
-    // Starts the piece from its beginning (the synthesiser cannot start mid-piece);
-    // does nothing while it plays or when the player is not open.
+    bool isOpen() const { return open_; }
+    // True from a successful open until the synthesiser has loaded the piece.
+    bool isLoading() const { return loading_.valid(); }
+    // Starts the piece from its beginning (the synthesiser cannot start mid-piece),
+    // or as soon as it has loaded; does nothing while it plays or when the player is
+    // not open.
     void play();
     // Stops playing; the position stays where the piece stopped.
     void stop();
@@ -50,13 +55,18 @@ signals:
 
 private:
     static void mixerFinished();
+    void takeLoadedMusic();
+    void startPlaying();
     void deliverFinished(unsigned playNumber);
     std::int64_t elapsed() const;
 
     const AudioDevice& device_;
     std::string soundFont_;
+    bool open_ = false;
+    std::future<_Mix_Music*> loading_;
     _Mix_Music* music_ = nullptr;
-    bool playing_ = false;
+    bool playing_ = false; // asked to play, and not ended or stopped since
+    bool started_ = false; // the mixer plays the piece
     std::chrono::steady_clock::time_point startedAt_;
     std::int64_t position_ = 0;
     // Counts plays; read by SDL's audio thread to tag the end it reports.

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A player on the short piece, its end connected to MpNotify as the window connects it.
 class MusicPlayerTest : public ::testing::Test {
 protected:
-    void start(const char* driver)
+    enum class Load { Wait, DoNotWait };
+
+    void start(const char* driver, Load load = Load::Wait)
     {
         useAudioDriver(driver);
         device = std::make_unique<AudioDevice>();
@@ -69,6 +71,9 @@ protected:
         ASSERT_TRUE(player->open(writeFile(dir.filePath("short.mid"), ShortPiece)));
         QObject::connect(player.get(), &MusicPlayer::finished, [this] { MpNotify(settings, *player); });
         notifications = std::make_unique<QSignalSpy>(player.get(), &MusicPlayer::finished);
+        if (load == Load::Wait) {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !player->isLoading(); }, 10000));
+        }
     }
 
     // Waits for the next notification (MpNotify has run when this returns true).
@@ -172,6 +177,42 @@ INSTANTIATE_TEST_SUITE_P(, MpNotifyTest,
                                            NotifyCase{"MusicOnAtBeginning", 1, true, false},
                                            NotifyCase{"MusicOffStoppedMidPiece", 0, false, false}),
                          CaseName());
+
+TEST_F(MusicPlayerTest, PieceAskedForWhileLoadingStartsOnceLoaded)
+{
+    start("dummy", Load::DoNotWait);
+    ASSERT_TRUE(player->isLoading());
+    muClick(settings, *player);
+    EXPECT_EQ(player->position(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->isLoading(); }, 10000));
+    EXPECT_TRUE(player->isOpen());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+TEST_F(MusicPlayerTest, MusicSwitchedOffWhileLoadingStaysSilentOnceLoaded)
+{
+    start("dummy", Load::DoNotWait);
+    muClick(settings, *player);
+    muClick(settings, *player);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->isLoading(); }, 10000));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(player->position(), 0);
+    EXPECT_EQ(notifications->count(), 0);
+}
+
+TEST_F(MusicPlayerTest, ClosingWhileLoadingLeavesNothingBehind)
+{
+    start("dummy", Load::DoNotWait);
+    muClick(settings, *player);
+    player->close();
+
+    EXPECT_FALSE(player->isOpen());
+    EXPECT_FALSE(player->isLoading());
+    EXPECT_FALSE(nextNotification(300));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
 
 TEST_F(MusicPlayerTest, ClosingStopsTheMusicAndDropsNotificationsOnTheirWay)
 {
