@@ -8,6 +8,7 @@
 #include "app/AppPaths.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "app/Termination.h"
 #include "ui/TForm1.h"
 
 int main(int argc, char** argv)
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<TForm1> window = CreateMainWindow(app, showMessage);
     if (!window)
         return 1;
+    TForm1* const mainWindow = window.get();
+    OnTermination(mainWindow, [mainWindow] { mainWindow->closeForTermination(); });
     window->show();
     return application.exec();
 }

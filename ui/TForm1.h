@@ -92,6 +92,9 @@ public:
 
     // The first show applies the stored settings; later shows change nothing.
     void FormShow();
+    // Keeps the statistics and settings and ends the program without the closing screen,
+    // for a process asked to end by the system.
+    void closeForTermination();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // Seams for tests: the file dialogs and error boxes run their own event loops.

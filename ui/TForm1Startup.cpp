@@ -95,6 +95,15 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TForm1::closeForTermination()
+{
+    if (!closing_) {
+        closing_ = true;
+        FormClose();
+    }
+    QCoreApplication::quit();
+}
+
 void TForm1::FormCloseQuery()
 {
     Ad->setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# End-to-end check of the real program: play with the mouse, save, close through the
+# closing screen, start again, load, and end by SIGTERM; look at the settings and pixels.
+set -euo pipefail
+game=$1
+# No dot in the folder name: a chosen name with a dot anywhere gets no ".sav".
+work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-e2e-XXXXXX")
+[ -n "${E2E_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_window() { # name
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    fail "no window named $1"
+}
+
+start_game() {
+    "$game" >"$work/log" 2>&1 &
+    pid=$!
+    win=$(wait_window Quintora)
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+
+# Board cell (x, y) of the round frame on a 10 x 10 board: the panel sits at (24, 60).
+click_cell() {
+    xdotool mousemove $((X + 24 + ($1 - 1) * 20 + 10)) $((Y + 60 + ($2 - 1) * 20 + 10)) click 1
+    sleep 0.3
+}
+
+board_shot() { # file
+    import -window root -crop 200x200+$((X + 24))+$((Y + 60)) "$1"
+}
+
+# --- First run: play, save, close through the closing screen.
+start_game
+click_cell 5 5
+click_cell 6 5
+click_cell 7 5
+board_shot "$work/played.png"
+xdotool key --window "$win" ctrl+s
+sleep 1
+xdotool type --delay 20 "$work/game"
+import -window root "$work/dialog.png"
+xdotool key Return
+sleep 1
+[ -f "$work/game.sav" ] || fail "no saved game"
+[ "$(stat -c %s "$work/game.sav")" -eq 10432 ] || fail "saved game of the wrong size"
+
+xdotool key --window "$win" alt+x
+banner=$(wait_window "$(grep -a '^s26=' "$(dirname "$game")/Languages/English.lng" | cut -d= -f2- | tr -d '\r')")
+import -window root "$work/banner.png"
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the closing screen"
+conf=$XDG_CONFIG_HOME/Orlenda/Quintora.conf
+[ -f "$conf" ] || fail "no settings written"
+for key in Skill Size Skin Form Music Sound Lang s0 s1 s2 s3; do
+    grep -q "^$key=" "$conf" || fail "setting $key missing"
+done
+
+# The closing screen is not a blank window.
+colours=$(convert "$work/banner.png" -format %k info:)
+[ "$colours" -gt 20 ] || fail "closing screen looks empty ($colours colours)"
+
+# --- Second run: the board starts empty, the loaded game shows what was played.
+start_game
+board_shot "$work/fresh.png"
+xdotool key --window "$win" ctrl+l
+sleep 1
+xdotool type --delay 20 "$work/game.sav"
+xdotool key Return
+sleep 1
+board_shot "$work/loaded.png"
+[ "$(compare -metric AE "$work/played.png" "$work/loaded.png" null: 2>&1)" = 0 ] || fail "loaded board differs from the saved one"
+[ "$(compare -metric AE "$work/played.png" "$work/fresh.png" null: 2>&1)" != 0 ] || fail "new board shows stones"
+
+# --- SIGTERM keeps the settings without the closing screen.
+sed -i 's/^Size=.*/Size=12/' "$conf"
+kill -TERM "$pid"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program"
+grep -q '^Size=10$' "$conf" || fail "SIGTERM did not save the settings"
+echo "e2e smoke: 1 passed, 0 failed"
