@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,11 +78,12 @@ inline void Clear(GameState& state, Cells cells)
 // A generator whose first draw of Random(n) gives the wanted value.
 inline Random RandomWithFirstDraw(int32_t n, int32_t wanted)
 {
-    for (uint32_t seed = 1;; ++seed) {
+    for (uint32_t seed = 1; seed <= 10000; ++seed) {
         Random probe(seed);
         if (probe(n) == wanted)
             return Random(seed);
     }
+    throw std::logic_error("no seed draws " + std::to_string(wanted) + " from " + std::to_string(n));
 }
 
 } // namespace quintora::test

@@ -26,7 +26,7 @@ TEST(ScanWindows, EveryFieldSizeHasItsNumberOfWindows)
         int32_t windows;
     };
     auto list = std::make_unique<CandidateList>();
-    for (const Case c : {Case{5, 12}, Case{10, 192}, Case{20, 1152}, Case{30, 2912}, Case{35, 4092}}) {
+    for (const Case& c : {Case{5, 12}, Case{10, 192}, Case{20, 1152}, Case{30, 2912}, Case{35, 4092}}) {
         auto state = NewBoard(c.size);
         int64_t entries = 0;
         for (int x = 1; x <= c.size; ++x)
