@@ -69,7 +69,6 @@ void ImMouseDown(GameState& state, Settings& settings, Random& random, GameView&
         view.playMoveSound();
 
     ComputerMove(state, settings.SkillLevel, random);
-    ++state.StoneCount;
     view.refreshBoard();
 
     if (state.GameResult == ResultHumanFive) {
@@ -82,6 +81,10 @@ void ImMouseDown(GameState& state, Settings& settings, Random& random, GameView&
     // (0, 0), a border cell, so nothing is written for it.
     if (state.cell(state.MoveX, state.MoveY) == CellEmpty)
         state.cell(state.MoveX, state.MoveY) = CellComputer;
+    // Only a stone on the board is counted, so the count stays true after a human five
+    // or a full board, and undo followed by redo gives it back unchanged.
+    if (state.isPlayCell(state.MoveX, state.MoveY))
+        ++state.StoneCount;
     AppendRecord(state, {state.MoveX, state.MoveY, CellComputer, state.GameResult});
     view.refreshBoard();
     if (state.isPlayCell(state.MoveX, state.MoveY))

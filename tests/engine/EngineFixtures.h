@@ -86,4 +86,26 @@ inline Random RandomWithFirstDraw(int32_t n, int32_t wanted)
     throw std::logic_error("no seed draws " + std::to_string(wanted) + " from " + std::to_string(n));
 }
 
+// Everything of the game but the cells of the hint mark and of the move being made.
+inline bool SameGame(const GameState& a, const GameState& b)
+{
+    if (a.Board != b.Board || a.BoardSize != b.BoardSize || a.GameResult != b.GameResult
+        || a.StoneCount != b.StoneCount || a.MoveNumber != b.MoveNumber || a.HistoryTop != b.HistoryTop
+        || a.RedoCount != b.RedoCount || a.Stats != b.Stats)
+        return false;
+    for (int32_t i = 1; i <= a.HistoryTop + a.RedoCount; ++i) {
+        const TMoveRecord& ra = a.History[static_cast<std::size_t>(i)];
+        const TMoveRecord& rb = b.History[static_cast<std::size_t>(i)];
+        if (ra.X != rb.X || ra.Y != rb.Y || ra.Player != rb.Player || ra.Result != rb.Result)
+            return false;
+    }
+    return true;
+}
+
+// The pixel at the centre of a cell of the board image.
+inline int CentrePixel(int cell)
+{
+    return cell * 20 - 10;
+}
+
 } // namespace quintora::test
