@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -22,22 +21,18 @@ const QColor TextColour(236, 242, 255);
 // Each line is drawn in the largest font up to maxPixels that fits its band.
 void DrawFitted(QPainter& painter, const QRect& band, const QString& text, int maxPixels)
 {
-    QFont font = painter.font();
-    for (int pixels = maxPixels; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) <= band.width())
-            break;
-    }
-    painter.setFont(font);
+    painter.setFont(FittedFont(painter.font(), {text}, band.width(), maxPixels));
     painter.drawText(band, Qt::AlignCenter, text);
 }
 
 // The address as people write it: no scheme, no closing slash.
 QString ShownAddress(const char* url)
 {
-    QString shown = QUrl(QString::fromUtf8(url)).toString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    QString shown = QUrl(QString::fromUtf8(url)).toString(QUrl::RemoveScheme | QUrl::RemoveQuery);
     while (shown.startsWith(QLatin1Char('/')))
         shown.remove(0, 1);
+    while (shown.endsWith(QLatin1Char('/')))
+        shown.chop(1);
     return shown;
 }
 
@@ -49,7 +44,7 @@ QPixmap AboutPicture()
     painter.setPen(TextColour);
     DrawFitted(painter, QRect(0, 95, 200, 15), QStringLiteral("Version ") + QString::fromUtf8(build::Version), 13);
     DrawFitted(painter, QRect(34, 128, 129, 13), QString::fromUtf8(build::SupportEmail), 12);
-    DrawFitted(painter, QRect(4, 155, 192, 17), ShownAddress(build::WebSite), 14);
+    DrawFitted(painter, QRect(4, 155, 192, 17), ShownAddress(build::WebSite), 12);
     return picture;
 }
 

@@ -1,0 +1,122 @@
+#include "ui/TStatForm.h"
+
+#include "history/StatisticsText.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace quintora {
+namespace {
+
+constexpr int RowCount = 4;
+constexpr std::array<int, 3> ColumnWidths{130, 30, 30};
+constexpr std::array<const char*, RowCount> RowLabelKeys{"s31", "s32", "s33", "s34"};
+constexpr int CellMargin = 2;
+
+// The style's item margins leave too little of a 30-pixel column for "100%", so the
+// cells are drawn with narrow margins, as classic string grids draw them.
+class NarrowMarginCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(QPalette::Text));
+        painter->drawText(cell.rect.adjusted(CellMargin, 0, -CellMargin, 0), static_cast<int>(cell.displayAlignment),
+                          cell.text);
+        painter->restore();
+    }
+};
+
+void SetCell(QTableWidget& grid, int row, int column, const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    grid.setItem(row, column, item);
+}
+
+} // namespace
+
+QFont FittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
+{
+    for (int pixels = maxPixels; pixels > 6; --pixels) {
+        base.setPixelSize(pixels);
+        const QFontMetrics metrics(base);
+        if (std::all_of(texts.begin(), texts.end(),
+                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; }))
+            return base;
+    }
+    base.setPixelSize(6);
+    return base;
+}
+
+QPoint CentredOver(const QRect& main, const QSize& own)
+{
+    // Division cuts toward zero, as in the rest of the window geometry.
+    return {main.left() - (own.width() - main.width()) / 2, main.top() + (main.height() - own.height()) / 2};
+}
+
+TStatForm::TStatForm(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , stats_(stats)
+    , text_(std::move(text))
+    , mainWindow_(mainWindow)
+{
+    setFixedSize(206, 109);
+
+    Sg1 = new QTableWidget(RowCount, static_cast<int>(ColumnWidths.size()), this);
+    Sg1->setGeometry(3, 2, 199, 105);
+    Sg1->horizontalHeader()->hide();
+    Sg1->verticalHeader()->hide();
+    Sg1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Sg1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Sg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Sg1->setSelectionMode(QAbstractItemView::NoSelection);
+    Sg1->setFocusPolicy(Qt::NoFocus);
+    Sg1->setWordWrap(false);
+    Sg1->setItemDelegate(new NarrowMarginCells(Sg1));
+    // A four-digit count and a full "100%" have to fit the narrow columns.
+    Sg1->setFont(FittedFont(Sg1->font(), {QStringLiteral("9999"), QStringLiteral("100%")},
+                            ColumnWidths[1] - 2 * CellMargin, 12));
+    for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column)
+        Sg1->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
+    Sg1->verticalHeader()->setMinimumSectionSize(1);
+    // The rows share the grid's height; the pixels left over go to the top rows.
+    const int inside = Sg1->height() - 2 * Sg1->frameWidth();
+    for (int row = 0; row < RowCount; ++row)
+        Sg1->setRowHeight(row, inside / RowCount + (row < inside % RowCount ? 1 : 0));
+}
+
+void TStatForm::setCaptionText(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void TStatForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TStatForm::FormShow()
+{
+    move(CentredOver(mainWindow_->frameGeometry(), frameGeometry().size()));
+    for (int row = 0; row < RowCount; ++row) {
+        SetCell(*Sg1, row, 0, text_(RowLabelKeys[static_cast<std::size_t>(row)]), Qt::AlignLeft);
+        SetCell(*Sg1, row, 1, QString::fromStdString(CountText(stats_, row)), Qt::AlignRight);
+        const QString share = row == 0 ? QString() : QString::fromStdString(ShareText(stats_, row));
+        SetCell(*Sg1, row, 2, share, Qt::AlignRight);
+    }
+}
+
+} // namespace quintora
