@@ -154,8 +154,12 @@ SavedGameBytes EncodeSavedGame(const SavedGame& game)
 
 LoadResult DecodeSavedGame(std::span<const uint8_t> bytes)
 {
-    if (bytes.size() != SavedGameFileBytes)
-        return Refused("The file has " + std::to_string(bytes.size()) + " bytes, but a saved game has exactly "
+    // A file is read only one byte past a saved game's length, so a longer one gets no count.
+    if (bytes.size() > SavedGameFileBytes)
+        return Refused("The file is longer than a saved game, which has exactly "
+                       + std::to_string(SavedGameFileBytes) + " bytes");
+    if (bytes.size() < SavedGameFileBytes)
+        return Refused("The file has only " + std::to_string(bytes.size()) + " bytes, but a saved game has exactly "
                        + std::to_string(SavedGameFileBytes));
     SavedGame game;
     int32_t* const header[] = {&game.BoardSize, &game.MoveNumber, &game.MoveX, &game.MoveY,

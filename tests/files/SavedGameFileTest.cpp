@@ -210,6 +210,20 @@ TEST_F(SavedGameFile, UnreadableFilesGiveTheSystemsTextAndChangeNothing)
     }
 }
 
+TEST_F(SavedGameFile, AMuchLongerFileIsRefusedWithoutAWrongLength)
+{
+    const fs::path file = folder_ / "big.sav";
+    WriteBytes(file, std::vector<uint8_t>(50000, 0));
+    GameState state = GameOnTheBoard();
+    Settings settings = SettingsOnTheBoard();
+
+    const FileResult load = LoadGameFile(file, state, settings);
+
+    EXPECT_FALSE(load.ok);
+    EXPECT_NE(load.error.find("longer"), std::string::npos) << load.error;
+    EXPECT_EQ(load.error.find("10433"), std::string::npos) << load.error;
+}
+
 TEST_F(SavedGameFile, SaveIntoAFolderThatIsNotThereFails)
 {
     const fs::path file = EarlierSave();
