@@ -38,7 +38,6 @@ public:
     static bool isOpenableLink(const QUrl& link);
     static LinkOpener defaultLinkOpener();
 
-    const quintora::TBannerIndex& bannerIndex() const { return index_; }
     QLabel* view(int number) const;
     QMovie* movie(int number) const;
     int viewTag(int number) const;

@@ -68,7 +68,7 @@ TEST(ShippedBannerFile, HoldsTheSampleBannersLinkedToTheWebSite)
         ASSERT_EQ(index.group(g)->ImageCount, 1);
         EXPECT_EQ(ExtractBanner(QUINTORA_SHIPPED_BANNERS, index, g, 1),
                   EncodeGif(samples[static_cast<size_t>(g - 1)].animation))
-            << "group " << g << " is not the banner drawn now";
+            << "group " << g << " differs from the banner drawn now: build the quintora_banner_file target";
     }
 }
 
