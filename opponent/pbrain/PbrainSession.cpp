@@ -1,0 +1,283 @@
+#include "opponent/pbrain/PbrainSession.h"
+#include "BuildConfig.h"
+#include "opponent/MoveChoice.h"
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace quintora::pbrain {
+
+namespace {
+
+// The manager's view of a cell.
+constexpr int OwnStone = 1;
+constexpr int OpponentStone = 2;
+
+std::string_view Trim(std::string_view text)
+{
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int64_t> ParseInteger(std::string_view text)
+{
+    text = Trim(text);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// "a,b" or "a,b,c": exactly that many integers separated by commas.
+std::optional<std::vector<int64_t>> ParseNumbers(std::string_view text, std::size_t count)
+{
+    std::vector<int64_t> numbers;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const auto number = ParseInteger(text.substr(0, comma));
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+        if (comma == std::string_view::npos)
+            break;
+        text.remove_prefix(comma + 1);
+    }
+    if (numbers.size() != count)
+        return std::nullopt;
+    return numbers;
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
+// Input echoed in an answer, kept to one printable line.
+std::string Printable(std::string_view text)
+{
+    std::string result(text.substr(0, 40));
+    for (char& c : result)
+        if (c < 0x20 || c > 0x7e)
+            c = '?';
+    return result;
+}
+
+void Say(std::ostream& out, const std::string& line)
+{
+    out << line << '\n' << std::flush;
+}
+
+} // namespace
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name != "--level" && name != "--seed") {
+            error = "unknown argument " + std::string(name);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(name) + " needs a value";
+            return std::nullopt;
+        }
+        const auto value = ParseInteger(argv[++i]);
+        if (name == "--level") {
+            if (!value || *value < 1 || *value > 3) {
+                error = "--level takes 1, 2 or 3";
+                return std::nullopt;
+            }
+            options.skillLevel = static_cast<int32_t>(*value);
+        } else {
+            if (!value || *value < 0 || *value > UINT32_MAX) {
+                error = "--seed takes a number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            options.seed = static_cast<uint32_t>(*value);
+        }
+    }
+    return options;
+}
+
+Session::Session(int32_t skillLevel, uint32_t seed)
+    : state_(std::make_unique<GameState>()), random_(seed), skillLevel_(skillLevel)
+{
+}
+
+bool Session::handle(std::string_view line, std::ostream& out)
+{
+    if (ended_)
+        return false;
+    line = Trim(line);
+    if (line.empty())
+        return true;
+    if (readingBoard_)
+        boardLine(line, out);
+    else
+        command(line, out);
+    return !ended_;
+}
+
+void Session::newBoard(int32_t size)
+{
+    state_->Board.fill(CellEmpty);
+    state_->BoardSize = size;
+    for (int i = 0; i <= size + 1; ++i) {
+        state_->cell(0, i) = CellBorder;
+        state_->cell(i, 0) = CellBorder;
+        state_->cell(size + 1, i) = CellBorder;
+        state_->cell(i, size + 1) = CellBorder;
+    }
+    started_ = true;
+}
+
+bool Session::requireBoard(std::ostream& out) const
+{
+    if (!started_)
+        Say(out, "ERROR no board yet, START comes first");
+    return started_;
+}
+
+void Session::command(std::string_view line, std::ostream& out)
+{
+    const std::size_t space = line.find_first_of(" \t");
+    const std::string name = Upper(line.substr(0, space));
+    const std::string_view rest = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+
+    if (name == "START") {
+        const auto size = ParseInteger(rest);
+        if (!size || *size < MinBoardSize || *size > MaxBoardSize) {
+            Say(out, "ERROR unsupported board size, 5 to 35 cells per side");
+            return;
+        }
+        newBoard(static_cast<int32_t>(*size));
+        Say(out, "OK");
+    } else if (name == "RESTART") {
+        if (requireBoard(out)) {
+            newBoard(state_->BoardSize);
+            Say(out, "OK");
+        }
+    } else if (name == "BEGIN") {
+        if (requireBoard(out))
+            answerMove(out);
+    } else if (name == "TURN" || name == "TAKEBACK") {
+        if (!requireBoard(out))
+            return;
+        const auto numbers = ParseNumbers(rest, 2);
+        const int64_t n = state_->BoardSize;
+        if (!numbers || (*numbers)[0] < 0 || (*numbers)[1] < 0 || (*numbers)[0] >= n || (*numbers)[1] >= n) {
+            Say(out, "ERROR " + name + " needs a cell x,y from 0 to " + std::to_string(n - 1));
+            return;
+        }
+        uint8_t& cell = state_->cell(static_cast<int>((*numbers)[0]) + 1, static_cast<int>((*numbers)[1]) + 1);
+        if (name == "TURN") {
+            if (cell != CellEmpty) {
+                Say(out, "ERROR that cell is taken");
+                return;
+            }
+            cell = CellHuman;
+            answerMove(out);
+        } else {
+            if (cell == CellEmpty) {
+                Say(out, "ERROR no stone to take back there");
+                return;
+            }
+            cell = CellEmpty;
+            Say(out, "OK");
+        }
+    } else if (name == "BOARD") {
+        if (requireBoard(out)) {
+            newBoard(state_->BoardSize);
+            readingBoard_ = true;
+        }
+    } else if (name == "INFO") {
+        const std::size_t gap = rest.find_first_of(" \t");
+        const std::string key = Upper(rest.substr(0, gap));
+        if (key.empty()) {
+            Say(out, "ERROR INFO needs a key");
+        } else if (key == "RULE") {
+            const auto rule = ParseInteger(gap == std::string_view::npos ? std::string_view{} : rest.substr(gap));
+            if (!rule)
+                Say(out, "ERROR INFO rule needs a number");
+            else if (*rule != 0)
+                Say(out, "MESSAGE rule " + std::to_string(*rule) + " is not supported; playing five or more in a row");
+        }
+        // Time and memory limits are met anyway: a reply takes well under a millisecond.
+    } else if (name == "END") {
+        ended_ = true;
+    } else if (name == "ABOUT") {
+        Say(out, std::string("name=\"Quintora\", version=\"") + build::Version
+                     + "\", author=\"Quintora developers\", country=\"Worldwide\"");
+    } else {
+        Say(out, "UNKNOWN command " + Printable(name));
+    }
+}
+
+void Session::boardLine(std::string_view line, std::ostream& out)
+{
+    if (Upper(line) == "DONE") {
+        readingBoard_ = false;
+        answerMove(out);
+        return;
+    }
+    const auto numbers = ParseNumbers(line, 3);
+    if (!numbers) {
+        // A manager that forgot DONE: the position so far stands, the line is a command.
+        readingBoard_ = false;
+        Say(out, "ERROR BOARD ended without DONE");
+        command(line, out);
+        return;
+    }
+    const int64_t n = state_->BoardSize;
+    const int64_t x = (*numbers)[0];
+    const int64_t y = (*numbers)[1];
+    const int64_t who = (*numbers)[2];
+    if (x < 0 || y < 0 || x >= n || y >= n || (who != OwnStone && who != OpponentStone)) {
+        Say(out, "ERROR BOARD line needs x,y from 0 to " + std::to_string(n - 1) + " and 1 or 2");
+        return;
+    }
+    state_->cell(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = who == OwnStone ? CellComputer : CellHuman;
+}
+
+void Session::answerMove(std::ostream& out)
+{
+    GameState& state = *state_;
+    state.GameResult = ResultInPlay;
+    state.StoneCount = CountStones(state);
+    ComputerMove(state, skillLevel_, random_);
+    const int32_t result = state.GameResult;
+    state.GameResult = ResultInPlay;
+    if (result == ResultHumanFive) {
+        Say(out, "ERROR the opponent already has five in a row");
+        return;
+    }
+    if (!state.isPlayCell(state.MoveX, state.MoveY)) {
+        Say(out, "ERROR the board is full");
+        return;
+    }
+    state.cell(state.MoveX, state.MoveY) = CellComputer;
+    Say(out, std::to_string(state.MoveX - 1) + "," + std::to_string(state.MoveY - 1));
+}
+
+void Run(std::istream& in, std::ostream& out, Session& session)
+{
+    std::string line;
+    while (std::getline(in, line))
+        if (!session.handle(line, out))
+            return;
+}
+
+} // namespace quintora::pbrain

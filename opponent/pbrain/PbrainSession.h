@@ -1,0 +1,49 @@
+#pragma once
+// The computer opponent behind the text protocol of gomoku tournament managers: one
+// command a line in, one answer a line out. Plain C++ so that tests can drive it with
+// string streams.
+#include "core/GameState.h"
+#include "core/Random.h"
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quintora::pbrain {
+
+struct Options {
+    int32_t skillLevel = 3;
+    std::optional<uint32_t> seed; // none: seeded from the clock
+};
+
+// Reads --level 1|2|3 and --seed N; on a bad argument returns nothing and says why.
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+
+class Session {
+public:
+    Session(int32_t skillLevel, uint32_t seed);
+
+    // Answers one input line, with or without its line end. False once END has come.
+    bool handle(std::string_view line, std::ostream& out);
+
+private:
+    void command(std::string_view line, std::ostream& out);
+    void boardLine(std::string_view line, std::ostream& out);
+    void answerMove(std::ostream& out);
+    bool requireBoard(std::ostream& out) const;
+    void newBoard(int32_t size);
+
+    std::unique_ptr<GameState> state_;
+    Random random_;
+    int32_t skillLevel_;
+    bool started_ = false;
+    bool readingBoard_ = false;
+    bool ended_ = false;
+};
+
+// Feeds every line of the input to the session until END or the end of the input.
+void Run(std::istream& in, std::ostream& out, Session& session);
+
+} // namespace quintora::pbrain
