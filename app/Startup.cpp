@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <QFileInfo>
+
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "app/SettingsStore.h"
@@ -10,7 +12,7 @@ namespace quintora {
 bool LoadDefaultTexts(AppContext& app, const MessageSink& showMessage)
 {
     const QString path = ResolveDataPath(app.appDir, QString::fromLatin1(DefaultLangFile));
-    if (app.texts.loadFromFile(path.toStdString()))
+    if (app.texts.loadFromFile(QFileInfo(path).filesystemFilePath()))
         return true;
     showMessage(QStringLiteral("ERROR: Can't load language file English.lng"), QStringLiteral("Quintora"));
     return false;

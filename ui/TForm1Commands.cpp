@@ -121,10 +121,10 @@ void TForm1::save1Click()
     const QString chosen = pickSaveFile_(filter, SavedGamesFolder(app_.appDir));
     if (chosen.isEmpty())
         return;
-    const std::string name = SaveFileName(chosen.toStdString());
-    const FileResult result = SaveGameFile(std::filesystem::path(name), app_.state, app_.settings);
+    const QString name = QString::fromStdString(SaveFileName(chosen.toStdString()));
+    const FileResult result = SaveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok)
-        reportError(QStringLiteral("%1\n\n%2").arg(QString::fromStdString(name), QString::fromStdString(result.error)));
+        reportError(QStringLiteral("%1\n\n%2").arg(name, QString::fromStdString(result.error)));
 }
 
 void TForm1::load1Click()
@@ -133,7 +133,7 @@ void TForm1::load1Click()
     const QString chosen = pickOpenFile_(filter, SavedGamesFolder(app_.appDir));
     if (chosen.isEmpty())
         return;
-    const FileResult result = LoadGameFile(std::filesystem::path(chosen.toStdString()), app_.state, app_.settings);
+    const FileResult result = LoadGameFile(QFileInfo(chosen).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok) {
         reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
         return;

@@ -2,6 +2,7 @@
 #include "ui/TForm1.h"
 
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -289,7 +290,7 @@ bool TForm1::setLng()
     RemoveAmpersands(app_.settings.LangFile);
     const QString path = ResolveDataPath(app_.appDir, QString::fromStdString(app_.settings.LangFile));
     std::string error;
-    if (!app_.texts.loadFromFile(path.toStdString(), &error)) {
+    if (!app_.texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) {
         languageError_ = QStringLiteral("Can't load language file %1\n\n%2").arg(path, QString::fromStdString(error));
         return false;
     }

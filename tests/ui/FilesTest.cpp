@@ -1,0 +1,125 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "core/GameState.h"
+
+namespace quintora::testing {
+namespace {
+
+class FilesTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        stored->setValue("Skill", 3);
+        start();
+        window->setFilePickers([this](const QString& filter, const QString&) { filters << filter; return chosen; },
+                               [this](const QString& filter, const QString&) { filters << filter; return chosen; });
+        window->setErrorReporter([this](const QString& message) { errors << message; });
+    }
+    void play(int x, int y) { click((x - 1) * 20 + 10, (y - 1) * 20 + 10); }
+
+    QString chosen;
+    QStringList filters;
+    QStringList errors;
+};
+
+TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
+{
+    window->SizeItemClick(item("size12"));
+    window->changeskin(item("N32"));
+    for (int x = 1; x <= 4; ++x)
+        app.state.cell(x, 2) = CellHuman;
+    window->DrawNewField();
+    play(5, 2); // the human's five
+    ASSERT_EQ(app.state.GameResult, ResultHumanFive);
+    const QImage finished = window->boardPicture();
+    chosen = folder.filePath("won");
+    window->save1Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(filters.value(0), app.text("s35") + " (*.sav)");
+    EXPECT_EQ(QFile(folder.filePath("won.sav")).size(), 10432);
+
+    window->SizeItemClick(item("size20"));
+    window->meClick();
+    window->changeskin(item("N12"));
+    chosen = folder.filePath("won.sav");
+    window->load1Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(app.state.BoardSize, 12);
+    EXPECT_EQ(app.state.GameResult, ResultHumanFive);
+    EXPECT_EQ(app.settings.SkillLevel, 3);
+    EXPECT_EQ(app.settings.SkinIndex, 3);
+    EXPECT_TRUE(item("size12")->isChecked());
+    EXPECT_TRUE(item("ha")->isChecked());
+    EXPECT_TRUE(item("N32")->isChecked());
+    EXPECT_EQ(window->size(), QSize(264, 330));
+    EXPECT_EQ(window->boardPicture(), finished); // the board and its winning line
+
+    // A finished game takes no stone; undo and redo have nothing to work on yet.
+    play(7, 7);
+    window->undoClick();
+    window->redoClick();
+    EXPECT_EQ(app.state.cell(7, 7), CellEmpty);
+    EXPECT_EQ(app.state.HistoryTop, 0);
+}
+
+TEST_F(FilesTest, BrokenFileIsRefusedAndTheGameStays)
+{
+    play(5, 5);
+    const GameState before = app.state;
+    const QImage picture = window->boardPicture();
+    QFile broken(folder.filePath("broken.sav"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(100, '\x07'));
+    broken.close();
+    chosen = broken.fileName();
+    window->load1Click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("broken.sav"));
+    EXPECT_EQ(app.state.Board, before.Board);
+    EXPECT_EQ(app.state.MoveNumber, before.MoveNumber);
+    EXPECT_EQ(app.state.HistoryTop, before.HistoryTop);
+    EXPECT_EQ(window->boardPicture(), picture);
+}
+
+TEST_F(FilesTest, SaveNeedsAMoveAndReportsAFailedWrite)
+{
+    chosen = folder.filePath("empty");
+    window->save1Click();
+    EXPECT_FALSE(QFile::exists(folder.filePath("empty.sav")));
+    EXPECT_TRUE(filters.isEmpty()); // no dialog before the first move
+
+    play(5, 5);
+    chosen = folder.filePath("no-such-folder/game");
+    window->save1Click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("no-such-folder/game.sav"));
+}
+
+TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosing)
+{
+    // A store whose folder is a plain file can never be written.
+    QFile blocker(folder.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings unwritable(folder.filePath("blocker/Quintora.conf"), QSettings::IniFormat);
+    app.store = &unwritable;
+    app.state.GameResult = ResultComputerFive;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    dismiss.start(10);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(app.state.Stats[2], 1); // counted, though it could not be stored
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace quintora::testing
