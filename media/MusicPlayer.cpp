@@ -53,9 +53,11 @@ bool MusicPlayer::open(const QString& file)
     // The synthesiser takes any bytes when it loads and only fails when it plays.
     if (!isWholeMidiFile(file))
         return false;
-    loading_ = std::async(std::launch::async, [this, path = file.toUtf8()] {
+    const unsigned loadNumber = ++loadNumber_;
+    loading_ = std::async(std::launch::async, [this, loadNumber, path = file.toUtf8()] {
         _Mix_Music* music = Mix_LoadMUS(path.constData());
-        QMetaObject::invokeMethod(this, [this] { takeLoadedMusic(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, loadNumber] { takeLoadedMusic(loadNumber); }, Qt::QueuedConnection);
         return music;
     });
     open_ = true;
@@ -63,11 +65,12 @@ bool MusicPlayer::open(const QString& file)
     return true;
 }
 
-void MusicPlayer::takeLoadedMusic()
+void MusicPlayer::takeLoadedMusic(unsigned loadNumber)
 {
-    // The load may belong to a piece closed since, and then its result is gone.
-    if (!loading_.valid() || loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    // The load of a piece closed since has been collected by close().
+    if (loadNumber != loadNumber_ || !loading_.valid())
         return;
+    // The loader posts this just before it returns the piece, so the wait is short.
     music_ = loading_.get();
     if (music_ == nullptr) {
         open_ = false;

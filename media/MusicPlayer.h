@@ -55,7 +55,7 @@ signals:
 
 private:
     static void mixerFinished();
-    void takeLoadedMusic();
+    void takeLoadedMusic(unsigned loadNumber);
     void startPlaying();
     void deliverFinished(unsigned playNumber);
     std::int64_t elapsed() const;
@@ -64,6 +64,7 @@ private:
     std::string soundFont_;
     bool open_ = false;
     std::future<_Mix_Music*> loading_;
+    unsigned loadNumber_ = 0; // tells the latest load from those of pieces closed since
     _Mix_Music* music_ = nullptr;
     bool playing_ = false; // asked to play, and not ended or stopped since
     bool started_ = false; // the mixer plays the piece

@@ -154,7 +154,7 @@ TEST(SoundFile, ShortMonoClickWithoutClippingOrOffsetThatEndsAtRest)
     EXPECT_GT(peak, 32767 / 2);
     EXPECT_LT(peak, 32767) << "clipped";
 
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
+    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
     EXPECT_LT(std::abs(mean), 32767 * 0.005);
 
     const std::size_t tail = 44100 * 5 / 1000;

@@ -57,7 +57,7 @@ TEST(MediaOutput, MusicIsAudible)
         MusicPlayer player(device);
         ASSERT_TRUE(player.open(dataFile("music.mid")));
         player.play();
-        ASSERT_TRUE(QTest::qWaitFor([&player] { return !player.isLoading(); }, 10000));
+        ASSERT_TRUE(finishesLoading(player));
         QTest::qWait(300);
     });
     EXPECT_GT(peak, 1000);

@@ -1,10 +1,15 @@
 #pragma once
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QFile>
 #include <QString>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+
+#include "media/MusicPlayer.h"
 
 namespace quintora::test {
 
@@ -38,6 +43,18 @@ inline QString writeFile(const QString& path, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+// Waits for the piece to load with an event loop that sleeps until an event comes and
+// handles it at once, as the game's does (polling would hide events that come early).
+inline bool finishesLoading(const MusicPlayer& player)
+{
+    const QDeadlineTimer deadline(10000);
+    QTimer wakeUp; // so the deadline is seen even when no event comes
+    wakeUp.start(50);
+    while (player.isLoading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return !player.isLoading();
 }
 
 // A MIDI file with one short piano note (a quarter of a second at the default tempo),

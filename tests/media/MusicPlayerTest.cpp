@@ -72,7 +72,7 @@ protected:
         QObject::connect(player.get(), &MusicPlayer::finished, [this] { MpNotify(settings, *player); });
         notifications = std::make_unique<QSignalSpy>(player.get(), &MusicPlayer::finished);
         if (load == Load::Wait) {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !player->isLoading(); }, 10000));
+            ASSERT_TRUE(finishesLoading(*player));
         }
     }
 
@@ -185,7 +185,7 @@ TEST_F(MusicPlayerTest, PieceAskedForWhileLoadingStartsOnceLoaded)
     muClick(settings, *player);
     EXPECT_EQ(player->position(), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->isLoading(); }, 10000));
+    ASSERT_TRUE(finishesLoading(*player));
     EXPECT_TRUE(player->isOpen());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
@@ -196,7 +196,7 @@ TEST_F(MusicPlayerTest, MusicSwitchedOffWhileLoadingStaysSilentOnceLoaded)
     muClick(settings, *player);
     muClick(settings, *player);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->isLoading(); }, 10000));
+    ASSERT_TRUE(finishesLoading(*player));
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     EXPECT_EQ(player->position(), 0);
     EXPECT_EQ(notifications->count(), 0);
