@@ -1,0 +1,89 @@
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "MainWindowFixture.h"
+#include "core/GameState.h"
+
+namespace quintora::testing {
+namespace {
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// A long session of play with every command mixed in. QUINTORA_SOAK_TURNS sets its length
+// (10 000 for a real soak; the default keeps the suite quick).
+class SoakTest : public MainWindowTest {};
+
+TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
+{
+    const char* configured = std::getenv("QUINTORA_SOAK_TURNS");
+    const int turns = configured != nullptr ? std::atoi(configured) : 1500;
+    start();
+    std::mt19937 chance(20261216);
+    const auto pick = [&chance](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
+    QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
+    const char* skins[] = {"N12", "N22", "N32", "N42", "N52", "N62", "N72", "N82", "Cy"};
+    const char* frames[] = {"kl1", "kv1", "kr1"};
+    const char* sizes[] = {"size5", "size8", "size10", "size15", "size20", "size35"};
+    const QString saved = folder.filePath("soak.sav");
+    window->setFilePickers([&saved](const QString&, const QString&) { return saved; },
+                           [&saved](const QString&, const QString&) { return saved; });
+    QStringList errors;
+    window->setErrorReporter([&errors](const QString& message) { errors << message; });
+
+    long warmedUp = 0;
+    int played = 0;
+    while (played < turns) {
+        if (played == turns / 5 && warmedUp == 0)
+            warmedUp = ResidentKilobytes();
+        const int32_t side = app.state.BoardSize;
+        switch (pick(40)) {
+        case 0: window->undoClick(); break;
+        case 1: window->redoClick(); break;
+        case 2: window->hintClick(); break;
+        case 3: window->changeskin(item(skins[pick(9)])); break;
+        case 4: window->kr1Click(item(frames[pick(3)])); break;
+        case 5: if (pick(4) == 0) window->SizeItemClick(item(sizes[pick(6)])); break;
+        case 6: window->FormKeyDown(Qt::Key_F1 + pick(3), Qt::ControlModifier); break;
+        case 7: if (!languages.isEmpty()) window->Qwe(languages[pick(static_cast<int>(languages.size()))]); break;
+        case 8: window->save1Click(); break;
+        case 9: if (QFile::exists(saved)) window->load1Click(); break;
+        case 10: window->Button1Click(); break;
+        default: {
+            const int32_t before = app.state.MoveNumber;
+            click(pick(side * 20), pick(side * 20));
+            if (app.state.MoveNumber > before)
+                ++played;
+            if (app.state.isOver() || app.state.StoneCount >= side * side - 1)
+                window->Button1Click();
+            break;
+        }
+        }
+        tick();
+        ASSERT_EQ(app.state.StoneCount, CountStones(app.state));
+        ASSERT_GE(app.state.HistoryTop, 0);
+        ASSERT_LE(app.state.HistoryTop + app.state.RedoCount, HistoryCapacity);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    const long finished = ResidentKilobytes();
+    std::printf("soak: %d turns, resident memory %ld kB after warm-up, %ld kB at the end\n", played, warmedUp,
+                finished);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(finished - warmedUp, 16 * 1024) << "memory keeps growing";
+#endif
+}
+
+} // namespace
+} // namespace quintora::testing
