@@ -29,7 +29,8 @@ public:
     // Opens the piece, closing any piece opened before. True when the audio device,
     // the soundfont and the file are all there and the file is a whole MIDI file.
     // The synthesiser loads the piece in the background (loading the soundfont would
-    // hold up start-up); should it fail there, the player closes itself.
+    // hold up start-up); should it fail there, the player closes itself. The mixer's
+    // loaders are not made for two threads, so load other sounds before this.
     bool open(const QString& file);
     bool isOpen() const { return open_; }
     // True from a successful open until the synthesiser has loaded the piece.
