@@ -11,6 +11,7 @@ using namespace quintora;
 
 namespace {
 
+// The values LoadSettings gives; the game state is large, so each run reuses one.
 struct Loaded {
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     Settings settings;
@@ -21,6 +22,16 @@ struct Loaded {
             && settings.SkillLevel == other.settings.SkillLevel && settings.SkinIndex == other.settings.SkinIndex
             && settings.FrameStyle == other.settings.FrameStyle && settings.MusicOn == other.settings.MusicOn
             && settings.SoundOn == other.settings.SoundOn && settings.LangFile == other.settings.LangFile;
+    }
+
+    // Reads the store at path into a fresh set of values.
+    void load(const QString& path)
+    {
+        state->BoardSize = 0;
+        state->Stats = {};
+        settings = Settings{};
+        QSettings store(path, QSettings::IniFormat);
+        FUZZ_CHECK(LoadSettings(store, *state, settings));
     }
 };
 
@@ -44,11 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         FUZZ_CHECK(file.open(QIODevice::WriteOnly));
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
     }
-    Loaded first;
-    {
-        QSettings store(path, QSettings::IniFormat);
-        FUZZ_CHECK(LoadSettings(store, *first.state, first.settings));
-    }
+    static Loaded first;
+    first.load(path);
     QFile::remove(path);
 
     // Whatever was read survives being written and read back, as it does between two runs.
@@ -57,11 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         QSettings store(copyPath, QSettings::IniFormat);
         FUZZ_CHECK(SaveSettings(store, *first.state, first.settings));
     }
-    Loaded second;
-    {
-        QSettings store(copyPath, QSettings::IniFormat);
-        FUZZ_CHECK(LoadSettings(store, *second.state, second.settings));
-    }
+    static Loaded second;
+    second.load(copyPath);
     QFile::remove(copyPath);
     FUZZ_CHECK(first == second);
     return 0;
