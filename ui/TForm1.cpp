@@ -311,6 +311,12 @@ void TForm1::mytile()
     if (background_.isNull())
         return;
     const int top = MoveNumberBandTop(app_.settings.FrameStyle, app_.state.BoardSize, layout_.ShapeInset);
+    // The band is its own widget, which nothing paints over; composing it again every
+    // tick only costs the idle game its CPU.
+    const BandContent content{app_.state.MoveNumber, background_.cacheKey(), QRect(0, top, width(), 24)};
+    if (content == bandContent_)
+        return;
+    bandContent_ = content;
     QImage band = background_.copy(0, top, width(), 24);
     if (app_.state.MoveNumber > 0) {
         const QImage digits = DigitsPicture(QString::number(app_.state.MoveNumber));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -189,6 +190,14 @@ private:
     QImage BoardBitmap;
     QImage BackBitmap;
     QImage background_;
+
+    struct BandContent {
+        int32_t moveNumber = -1;
+        qint64 background = 0;
+        QRect place;
+        bool operator==(const BandContent&) const = default;
+    };
+    BandContent bandContent_;
 
     int32_t TopBand = 30;
     FrameLayout layout_;
