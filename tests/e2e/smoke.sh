@@ -59,7 +59,10 @@ sleep 1
 [ "$(stat -c %s "$work/game.sav")" -eq 10432 ] || fail "saved game of the wrong size"
 
 xdotool key --window "$win" alt+x
-banner=$(wait_window "$(grep -a '^s26=' "$(dirname "$game")/Languages/English.lng" | cut -d= -f2- | tr -d '\r')")
+# The closing screen's caption, from the data beside the program or in an installed layout.
+data=$(dirname "$game")
+[ -d "$data/Languages" ] || data=$data/../share/quintora
+banner=$(wait_window "$(grep -a '^s26=' "$data/Languages/English.lng" | cut -d= -f2- | tr -d '\r')")
 import -window root "$work/banner.png"
 xdotool key Return
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
