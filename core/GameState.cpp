@@ -29,4 +29,15 @@ int32_t CountStones(const GameState& state)
     return count;
 }
 
+void WriteBorder(GameState& state)
+{
+    const int edge = state.BoardSize + 1;
+    for (int i = 0; i <= edge; ++i) {
+        state.cell(0, i) = CellBorder;
+        state.cell(i, 0) = CellBorder;
+        state.cell(edge, i) = CellBorder;
+        state.cell(i, edge) = CellBorder;
+    }
+}
+
 } // namespace quintora

@@ -61,4 +61,7 @@ void CountFinishedGame(GameState& state);
 // Number of play cells holding a stone of either side.
 int32_t CountStones(const GameState& state);
 
+// Writes the border code into the ring of cells around the BoardSize x BoardSize field.
+void WriteBorder(GameState& state);
+
 } // namespace quintora

@@ -18,13 +18,7 @@ void Button1Click(GameState& state, Settings& settings, GameView& view)
     state.HistoryTop = 0;
     state.HintX = 0;
     state.HintY = 0;
-    const int edge = state.BoardSize + 1;
-    for (int i = 0; i <= edge; ++i) {
-        state.cell(0, i) = CellBorder;
-        state.cell(i, 0) = CellBorder;
-        state.cell(edge, i) = CellBorder;
-        state.cell(i, edge) = CellBorder;
-    }
+    WriteBorder(state);
 }
 
 namespace {

@@ -33,8 +33,7 @@ std::unique_ptr<GameState> EmptyBoard(int32_t size)
 {
     auto state = std::make_unique<GameState>();
     state->BoardSize = size;
-    for (int i = 0; i <= size + 1; ++i)
-        state->cell(0, i) = state->cell(i, 0) = state->cell(size + 1, i) = state->cell(i, size + 1) = CellBorder;
+    WriteBorder(*state);
     return state;
 }
 

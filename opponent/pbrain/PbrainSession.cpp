@@ -135,12 +135,7 @@ void Session::newBoard(int32_t size)
 {
     state_->Board.fill(CellEmpty);
     state_->BoardSize = size;
-    for (int i = 0; i <= size + 1; ++i) {
-        state_->cell(0, i) = CellBorder;
-        state_->cell(i, 0) = CellBorder;
-        state_->cell(size + 1, i) = CellBorder;
-        state_->cell(i, size + 1) = CellBorder;
-    }
+    WriteBorder(*state_);
     started_ = true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// Small boards, a view that records what the game asks it to draw, and seeds with a
-// known first draw, shared by the engine tests.
+// Small boards, a view that records what the game asks it to draw, seeds with a known
+// first draw and the fixtures of a game in play, shared by the engine tests.
 #include "core/GameState.h"
 #include "core/GameView.h"
 #include "core/Random.h"
+#include "core/Settings.h"
+#include "core/TurnCycle.h"
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +35,7 @@ private:
     void add(std::string call) { calls.push_back(std::move(call)); }
 };
 
+using Calls = std::vector<std::string>;
 using Cells = std::initializer_list<std::pair<int, int>>;
 
 // A fresh game of the given size, as a new game leaves it, on the heap (the history is large).
@@ -39,12 +43,7 @@ inline std::unique_ptr<GameState> NewBoard(int32_t size)
 {
     auto state = std::make_unique<GameState>();
     state->BoardSize = size;
-    for (int i = 0; i <= size + 1; ++i) {
-        state->cell(0, i) = CellBorder;
-        state->cell(i, 0) = CellBorder;
-        state->cell(size + 1, i) = CellBorder;
-        state->cell(i, size + 1) = CellBorder;
-    }
+    WriteBorder(*state);
     return state;
 }
 
@@ -107,5 +106,23 @@ inline int CentrePixel(int cell)
 {
     return cell * 20 - 10;
 }
+
+// A game on a 10 x 10 board at the strongest level with music and sound off, drawn into a
+// view that records every call.
+struct GameFixture : ::testing::Test {
+    std::unique_ptr<GameState> state = NewBoard(10);
+    Settings settings{.SkillLevel = 3, .SkinIndex = 1, .FrameStyle = FrameClassic, .MusicOn = 0, .SoundOn = 0};
+    RecordingView view;
+};
+
+// The same game played by presses on the centres of cells, the replies drawn from a fixed seed.
+struct PlayFixture : GameFixture {
+    Random random{1};
+
+    void press(int x, int y, PressButton button = PressButton::Left)
+    {
+        ImMouseDown(*state, settings, random, view, button, CentrePixel(x), CentrePixel(y));
+    }
+};
 
 } // namespace quintora::test

@@ -3,23 +3,10 @@
 #include "opponent/Hint.h"
 #include <gtest/gtest.h>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
-using test::Clear;
-using test::FillWithoutFive;
-using test::NewBoard;
-using test::Put;
-using test::RandomWithFirstDraw;
-using test::RecordingView;
-using test::SameGame;
-using Calls = std::vector<std::string>;
-
-struct Hint : ::testing::Test {
-    std::unique_ptr<GameState> state = NewBoard(10);
-    Settings settings{.SkillLevel = 3, .SkinIndex = 1, .FrameStyle = FrameClassic, .MusicOn = 0, .SoundOn = 0};
-    RecordingView view;
-
+struct Hint : GameFixture {
     // Asks for a hint and checks that the game itself is exactly as it was.
     Calls hint(Random& random)
     {
@@ -132,4 +119,4 @@ TEST_F(Hint, EmptyFieldGetsARandomFreeCell)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
-
-using test::NewBoard;
-using test::Put;
 
 std::map<std::pair<int, int>, int> Multiplicity(const CandidateList& list, int32_t n)
 {
@@ -144,4 +141,4 @@ TEST(ScanWindows, OnlyTheEntriesItReportsAreRewritten)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

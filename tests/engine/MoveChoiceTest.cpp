@@ -3,14 +3,8 @@
 #include "opponent/MoveChoice.h"
 #include <gtest/gtest.h>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
-
-using test::Clear;
-using test::FillWithoutFive;
-using test::NewBoard;
-using test::Put;
-using test::RandomWithFirstDraw;
 
 using Cell = std::pair<int, int>;
 
@@ -326,4 +320,4 @@ TEST(SkillTable, LevelsOutsideTheMenuPlayLikeTheDefaultLevel)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
-using test::FillWithoutFive;
-using test::NewBoard;
-using test::Put;
 using Lines = std::vector<std::string>;
 
 // Runs a whole session over CR LF lines and returns what the engine said, line by line.
@@ -218,4 +215,4 @@ TEST(PbrainOptions, LevelAndSeed)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -8,11 +8,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
-
-using test::RecordingView;
-using test::SameGame;
 
 // An empty text when the state is sound, else what is wrong. No game in these runs is
 // loaded, so every stone on the board belongs to a record.
@@ -142,4 +139,4 @@ TEST(RandomGames, StateStaysConsistentThroughPlayUndoRedoAndHints)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -4,29 +4,10 @@
 #include "history/UndoRedo.h"
 #include <gtest/gtest.h>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
-using test::CentrePixel;
-using test::Clear;
-using test::FillWithoutFive;
-using test::NewBoard;
-using test::Put;
-using test::RecordingView;
-using test::SameGame;
-using Calls = std::vector<std::string>;
-
-struct TurnCycle : ::testing::Test {
-    std::unique_ptr<GameState> state = NewBoard(10);
-    Settings settings{.SkillLevel = 3, .SkinIndex = 1, .FrameStyle = FrameClassic, .MusicOn = 0, .SoundOn = 0};
-    Random random{1};
-    RecordingView view;
-
-    void press(int x, int y, PressButton button = PressButton::Left)
-    {
-        ImMouseDown(*state, settings, random, view, button, CentrePixel(x), CentrePixel(y));
-    }
-
+struct TurnCycle : PlayFixture {
     const TMoveRecord& record(int32_t i) const { return state->History[static_cast<std::size_t>(i)]; }
 };
 
@@ -266,4 +247,4 @@ TEST_F(TurnCycle, MoveAfterUndoDropsTheTakenBackTurns)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -3,26 +3,10 @@
 #include "history/UndoRedo.h"
 #include <gtest/gtest.h>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
-using test::CentrePixel;
-using test::Clear;
-using test::FillWithoutFive;
-using test::NewBoard;
-using test::Put;
-using test::RecordingView;
-using test::SameGame;
-using Calls = std::vector<std::string>;
-
-struct UndoRedo : ::testing::Test {
-    std::unique_ptr<GameState> state = NewBoard(10);
-    Settings settings{.SkillLevel = 3, .SkinIndex = 1, .FrameStyle = FrameClassic, .MusicOn = 0, .SoundOn = 0};
-    Random random{1};
-    RecordingView view;
-
-    void press(int x, int y) { ImMouseDown(*state, settings, random, view, PressButton::Left, CentrePixel(x), CentrePixel(y)); }
-
+struct UndoRedo : PlayFixture {
     // A record written straight into the history and onto the board.
     void record(int x, int y, int player, int result = 0)
     {
@@ -229,4 +213,4 @@ TEST_F(UndoRedo, ThreeUndosAndThreeRedosRestoreTheGame)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

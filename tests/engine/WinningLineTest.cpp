@@ -2,13 +2,9 @@
 #include "core/WinningLine.h"
 #include <gtest/gtest.h>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
-using test::NewBoard;
-using test::Put;
-using test::RecordingView;
-using Calls = std::vector<std::string>;
 using CellList = std::vector<std::pair<int, int>>;
 
 TEST(Mline, MarksEveryRunOfFiveOrMoreThroughTheCell)
@@ -63,4 +59,4 @@ TEST(Mline, NothingForCellsWithoutAStone)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

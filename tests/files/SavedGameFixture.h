@@ -11,12 +11,7 @@ inline GameState NewBoard(int32_t size)
 {
     GameState state;
     state.BoardSize = size;
-    for (int i = 0; i <= size + 1; ++i) {
-        state.cell(0, i) = CellBorder;
-        state.cell(size + 1, i) = CellBorder;
-        state.cell(i, 0) = CellBorder;
-        state.cell(i, size + 1) = CellBorder;
-    }
+    WriteBorder(state);
     return state;
 }
 
