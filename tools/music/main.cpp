@@ -1,22 +1,10 @@
 // Writes the game's background music as a standard MIDI file.
 #include "CalmPiece.h"
-
-#include <fstream>
-#include <iostream>
+#include "GeneratedFile.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <output.mid>\n";
-        return 2;
-    }
-    const auto bytes = quintora::music::midiFileBytes(quintora::music::calmPiece());
-    std::ofstream out(argv[1], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "cannot write " << argv[1] << '\n';
-        return 1;
-    }
-    return 0;
+    return quintora::tools::WriteGeneratedFile(argc, argv, "output.mid", [] {
+        return quintora::music::midiFileBytes(quintora::music::calmPiece());
+    });
 }
