@@ -10,11 +10,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ResidentMemory.h"
 #include "app/AppContext.h"
 #include "app/AppPaths.h"
 #include "core/GameState.h"
@@ -22,17 +22,9 @@
 
 namespace {
 
-QElapsedTimer sinceStart;
+using quintora::ResidentKilobytes;
 
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
+QElapsedTimer sinceStart;
 
 // Reports the first paint that reaches the screen, then ends the event loop soon after.
 class FirstPaint : public QObject {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QTimer>
+#include <initializer_list>
+#include <utility>
 
 #include "MainWindowFixture.h"
 #include "core/GameState.h"
@@ -13,7 +15,17 @@
 namespace quintora::testing {
 namespace {
 
-using FirstShowTest = MainWindowTest;
+struct FirstShowTest : MainWindowTest {
+    // Makes `data` the game's folder, with no music and only the named language files,
+    // each a copy of the committed file (first) under its own name (second).
+    void useDataFolder(const QTemporaryDir& data, std::initializer_list<std::pair<QString, QString>> languages)
+    {
+        QDir().mkpath(data.filePath("Languages"));
+        for (const auto& [committed, copy] : languages)
+            QFile::copy(QStringLiteral(QUINTORA_DATA_DIR) + "Languages/" + committed, data.filePath("Languages/" + copy));
+        app.appDir = data.path() + "/";
+    }
+};
 
 int CheckedSizeItems(const TForm1& window)
 {
@@ -99,9 +111,7 @@ TEST_F(FirstShowTest, MusicAndSoundOffWhenThePlayerCannotOpen)
 {
     // A data folder with the language files and no music.
     QTemporaryDir data;
-    QDir().mkpath(data.filePath("Languages"));
-    QFile::copy(QStringLiteral(QUINTORA_DATA_DIR) + "Languages/English.lng", data.filePath("Languages/English.lng"));
-    app.appDir = data.path() + "/";
+    useDataFolder(data, {{"English.lng", "English.lng"}});
     stored->setValue("Music", 1);
     stored->setValue("Sound", 1);
     start();
@@ -117,11 +127,7 @@ TEST_F(FirstShowTest, MusicAndSoundOffWhenThePlayerCannotOpen)
 TEST_F(FirstShowTest, LanguageMenuListsFilesInByteOrderAndChecksTheCurrentOne)
 {
     QTemporaryDir data;
-    QDir().mkpath(data.filePath("Languages"));
-    const QString source = QStringLiteral(QUINTORA_DATA_DIR) + "Languages/";
-    QFile::copy(source + "Deutsch.lng", data.filePath("Languages/DEUTSCH.LNG"));
-    QFile::copy(source + "English.lng", data.filePath("Languages/english.lng"));
-    app.appDir = data.path() + "/";
+    useDataFolder(data, {{"Deutsch.lng", "DEUTSCH.LNG"}, {"English.lng", "english.lng"}});
     stored->setValue("Lang", "Languages\\English.lng");
     start();
     const QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
@@ -139,11 +145,7 @@ TEST_F(FirstShowTest, LanguageMenuListsFilesInByteOrderAndChecksTheCurrentOne)
 TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
 {
     QTemporaryDir data;
-    QDir().mkpath(data.filePath("Languages"));
-    const QString source = QStringLiteral(QUINTORA_DATA_DIR) + "Languages/";
-    QFile::copy(source + "Deutsch.lng", data.filePath("Languages/Deutsch.lng"));
-    QFile::copy(source + "English.lng", data.filePath("Languages/English.lng"));
-    app.appDir = data.path() + "/";
+    useDataFolder(data, {{"Deutsch.lng", "Deutsch.lng"}, {"English.lng", "English.lng"}});
     start();
     QStringList errors;
     window->setErrorReporter([&errors](const QString& message) { errors << message; });

@@ -2,25 +2,15 @@
 #include <QFile>
 #include <QMenu>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "ResidentMemory.h"
 #include "core/GameState.h"
 
 namespace quintora::testing {
 namespace {
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
 
 // A long session of play with every command mixed in. QUINTORA_SOAK_TURNS sets its length
 // (10 000 for a real soak; the default keeps the suite quick).

@@ -1,0 +1,19 @@
+#pragma once
+// What the soak test and the window measurement read of the process's memory.
+#include <fstream>
+#include <string>
+
+namespace quintora {
+
+// The process's resident set in kilobytes, from /proc; 0 where there is no such file.
+inline long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+} // namespace quintora
