@@ -112,16 +112,7 @@ struct MalformedCase {
     const char* fault;
 };
 
-std::vector<char> withGroupCount(int32_t count)
-{
-    std::vector<char> out;
-    AppendInt32(out, count);
-    AppendGroupHeader(out, "https://a.example.org/", 1);
-    AppendImageEntry(out, bytes("gif"));
-    return out;
-}
-
-// One sound group, then whatever the case appends as group 2.
+// One sound group under the given group count, then whatever the case appends as group 2.
 std::vector<char> goodGroupThen(int32_t groupCount)
 {
     std::vector<char> out;
@@ -156,8 +147,8 @@ std::vector<char> cutShort(std::vector<char> whole, size_t dropped)
 }
 
 const MalformedCase malformedCases[] = {
-    {"NegativeGroupCount", [] { return withGroupCount(-1); }, 0, "group count -1 outside 0..100"},
-    {"GroupCountAboveLimit", [] { return withGroupCount(101); }, 0, "group count 101 outside 0..100"},
+    {"NegativeGroupCount", [] { return goodGroupThen(-1); }, 0, "group count -1 outside 0..100"},
+    {"GroupCountAboveLimit", [] { return goodGroupThen(101); }, 0, "group count 101 outside 0..100"},
     {"TooShortForGroupCount", [] { return bytes("\x01\x00"); }, 0, "too short for a group count"},
     {"GroupWithoutImage", [] { return secondGroupWithImageCount(0); }, 1,
      "group 2: image count 0, at least 1 needed"},

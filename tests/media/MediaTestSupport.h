@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 #include "media/MusicPlayer.h"
@@ -42,6 +44,15 @@ inline QString writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+    return path;
+}
+
+// The path of `name` in `dir`, the file written only when there are bytes for it.
+inline QString fileIn(const QTemporaryDir& dir, const char* name, const std::optional<QByteArray>& bytes)
+{
+    const QString path = dir.filePath(name);
+    if (bytes)
+        writeFile(path, *bytes);
     return path;
 }
 

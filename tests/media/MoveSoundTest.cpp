@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quintora;
 using namespace quintora::test;
@@ -14,7 +15,7 @@ namespace {
 struct BeepCase {
     const char* name;
     const char* driver;
-    QByteArray waveFile; // empty: no file
+    std::optional<QByteArray> waveFile; // none: no file
 };
 
 class MoveSoundBeeps : public ::testing::TestWithParam<BeepCase> {};
@@ -23,9 +24,7 @@ TEST_P(MoveSoundBeeps, OnEveryMove)
 {
     const BeepCase& c = GetParam();
     QTemporaryDir dir;
-    QString wave = dir.filePath("open.wav");
-    if (!c.waveFile.isEmpty())
-        writeFile(wave, c.waveFile);
+    const QString wave = fileIn(dir, "open.wav", c.waveFile);
     useAudioDriver(c.driver);
     AudioDevice device;
     int beeps = 0;
@@ -44,7 +43,7 @@ QByteArray committedMoveSound()
 }
 
 INSTANTIATE_TEST_SUITE_P(, MoveSoundBeeps,
-                         ::testing::Values(BeepCase{"NoSoundFile", "dummy", {}},
+                         ::testing::Values(BeepCase{"NoSoundFile", "dummy", std::nullopt},
                                            BeepCase{"NotAWaveFile", "dummy", "RIFF....WAVEjunk"},
                                            BeepCase{"NoAudioDevice", "no-such-driver", committedMoveSound()}),
                          CaseName());

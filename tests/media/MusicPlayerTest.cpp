@@ -29,9 +29,7 @@ TEST_P(MusicPlayerOpenFailure, PlayerStaysClosedAndMusicSwitchOnlyFlips)
 {
     const OpenFailure& c = GetParam();
     QTemporaryDir dir;
-    const QString music = dir.filePath("music.mid");
-    if (c.musicFile)
-        writeFile(music, *c.musicFile);
+    const QString music = fileIn(dir, "music.mid", c.musicFile);
     useAudioDriver(c.driver);
     AudioDevice device;
     MusicPlayer player(device, c.soundFont != nullptr ? c.soundFont : defaultSoundFont());
