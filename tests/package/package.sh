@@ -35,5 +35,6 @@ grep -E "share/quintora/Languages/English.lng\", O_RDONLY.* = [0-9]+$" "$work/tr
 if grep -q "/bin/Languages" "$work/trace" && ! grep -q "share/quintora/Languages" "$work/trace"; then
     fail "the installed game looked for its data beside the executable only"
 fi
-printf 'START 10\nBEGIN\nEND\n' | "$root/usr/bin/pbrain-quintora" | grep '^OK' >/dev/null || fail "the installed engine does not answer"
+answer=$(printf 'START 10\nBEGIN\nEND\n' | "$root/usr/bin/pbrain-quintora")
+grep -q '^OK' <<<"$answer" || fail "the installed engine does not answer"
 echo "debian package: 1 passed, 0 failed"
