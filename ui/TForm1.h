@@ -105,7 +105,6 @@ public:
     void setErrorReporter(ErrorReporter reporter);
 
     const FrameLayout& layout() const { return layout_; }
-    int32_t topBand() const { return TopBand; }
     const QImage& boardPicture() const;
     QImage backgroundPicture() const;
     QImage bandPicture() const;
