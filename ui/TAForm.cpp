@@ -1,6 +1,6 @@
 #include "ui/TAForm.h"
 
-#include "ui/TStatForm.h"
+#include "ui/DialogLayout.h"
 
 #include "BuildConfig.h"
 

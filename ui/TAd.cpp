@@ -1,6 +1,7 @@
 #include "ui/TAd.h"
 
 #include "BuildConfig.h"
+#include "ui/DialogLayout.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -127,10 +128,7 @@ void TAd::showEvent(QShowEvent* event)
 void TAd::FormShow()
 {
     if (mainWindow_ != nullptr) {
-        const QRect main = mainWindow_->frameGeometry();
-        const QRect own = frameGeometry();
-        move(main.left() - (own.width() - main.width()) / 2,
-             main.top() + (main.height() - own.height()) / 2);
+        move(quintora::CentredOver(mainWindow_->frameGeometry(), frameGeometry().size()));
     }
     if (index_.BannerCount > 0) {
         const int32_t count = index_.BannerCount;

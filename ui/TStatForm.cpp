@@ -1,4 +1,5 @@
 #include "ui/TStatForm.h"
+#include "ui/DialogLayout.h"
 
 #include "history/StatisticsText.h"
 
@@ -46,25 +47,6 @@ void SetCell(QTableWidget& grid, int row, int column, const QString& text, Qt::A
 }
 
 } // namespace
-
-QFont FittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
-{
-    for (int pixels = maxPixels; pixels > 6; --pixels) {
-        base.setPixelSize(pixels);
-        const QFontMetrics metrics(base);
-        if (std::all_of(texts.begin(), texts.end(),
-                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; }))
-            return base;
-    }
-    base.setPixelSize(6);
-    return base;
-}
-
-QPoint CentredOver(const QRect& main, const QSize& own)
-{
-    // Division cuts toward zero, as in the rest of the window geometry.
-    return {main.left() - (own.width() - main.width()) / 2, main.top() + (main.height() - own.height()) / 2};
-}
 
 TStatForm::TStatForm(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

@@ -1,3 +1,4 @@
+#include "ui/DialogLayout.h"
 #include "ui/TStatForm.h"
 
 #include <QHeaderView>
