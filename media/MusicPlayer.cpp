@@ -8,6 +8,9 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace quintora {
 
@@ -56,6 +59,11 @@ bool MusicPlayer::open(const QString& file)
     const unsigned loadNumber = ++loadNumber_;
     loading_ = std::async(std::launch::async, [this, loadNumber, path = file.toUtf8()] {
         _Mix_Music* music = Mix_LoadMUS(path.constData());
+#ifdef __GLIBC__
+        // Reading the soundfont leaves megabytes of freed blocks in this thread's
+        // malloc arena, which glibc would otherwise keep for the rest of the game.
+        malloc_trim(0);
+#endif
         QMetaObject::invokeMethod(
             this, [this, loadNumber] { takeLoadedMusic(loadNumber); }, Qt::QueuedConnection);
         return music;

@@ -1,6 +1,7 @@
 #include "app/SettingsStore.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,39 +36,51 @@ struct Loaded {
     }
 };
 
-// QSettings keeps parsed files by name and may not notice a rewrite of the same size within
-// the same millisecond, so every store gets a name of its own.
-QString FreshStorePath()
+// QSettings keeps each parsed file by name and parses it again only when its size or time
+// changed; a rewrite of the same size within the same millisecond would go unseen. A new
+// name for every run would let Qt's per-name bookkeeping grow without end, so two fixed
+// files are used and each gets a time of its own after it is written.
+QString StorePath(const char* name)
 {
     static QTemporaryDir dir;
-    static unsigned long long counter = 0;
     FUZZ_CHECK(dir.isValid());
-    return dir.filePath(QString::number(++counter) + QStringLiteral(".ini"));
+    return dir.filePath(QString::fromLatin1(name));
+}
+
+void StampAsNew(const QString& path)
+{
+    static qint64 seconds = 0;
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadWrite));
+    FUZZ_CHECK(file.setFileTime(QDateTime::fromSecsSinceEpoch(++seconds), QFileDevice::FileModificationTime));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    const QString path = FreshStorePath();
+    const QString path = StorePath("input.ini");
     {
         QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly));
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
     }
+    StampAsNew(path);
     static Loaded first;
     first.load(path);
-    QFile::remove(path);
 
     // Whatever was read survives being written and read back, as it does between two runs.
-    const QString copyPath = FreshStorePath();
+    // The copy starts empty, and its new time makes Qt parse what it wrote instead of
+    // handing back what it remembers.
+    const QString copyPath = StorePath("copy.ini");
+    QFile::remove(copyPath);
     {
         QSettings store(copyPath, QSettings::IniFormat);
         FUZZ_CHECK(SaveSettings(store, *first.state, first.settings));
     }
+    StampAsNew(copyPath);
     static Loaded second;
     second.load(copyPath);
-    QFile::remove(copyPath);
     FUZZ_CHECK(first == second);
     return 0;
 }
