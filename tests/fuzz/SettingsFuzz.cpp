@@ -37,9 +37,9 @@ struct Loaded {
 };
 
 // QSettings keeps each parsed file by name and parses it again only when its size or time
-// changed; a rewrite of the same size within the same millisecond would go unseen. A new
-// name for every run would let Qt's per-name bookkeeping grow without end, so two fixed
-// files are used and each gets a time of its own after it is written.
+// changed: a rewrite of the same size within the same millisecond would go unseen, and a
+// file it has just written would be handed back from memory. So each of the two store
+// files gets a time of its own after it is written.
 QString StorePath(const char* name)
 {
     static QTemporaryDir dir;
