@@ -3,10 +3,7 @@
 
 #include "history/StatisticsText.h"
 
-#include <algorithm>
-
 #include <QAbstractItemView>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
