@@ -2,27 +2,27 @@
 
 #include <QFileInfo>
 
-#include "app/AppContext.h"
-#include "app/AppPaths.h"
-#include "app/SettingsStore.h"
-#include "ui/TForm1.h"
+#include "files/AppContext.h"
+#include "files/DataPaths.h"
+#include "files/SettingsStore.h"
+#include "ui/MainWindow.h"
 
 namespace quintora {
 
-bool LoadDefaultTexts(AppContext& app, const MessageSink& showMessage)
+bool loadDefaultTexts(AppContext& app, const MessageSink& showMessage)
 {
-    const QString path = ResolveDataPath(app.appDir, QString::fromLatin1(DefaultLangFile));
+    const QString path = resolveDataPath(app.dataDir, QString::fromLatin1(DefaultLanguageFile));
     if (app.texts.loadFromFile(QFileInfo(path).filesystemFilePath()))
         return true;
     showMessage(QStringLiteral("ERROR: Can't load language file English.lng"), QStringLiteral("Quintora"));
     return false;
 }
 
-std::unique_ptr<TForm1> CreateMainWindow(AppContext& app, const MessageSink& showMessage)
+std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink& showMessage)
 {
-    auto window = std::make_unique<TForm1>(app);
+    auto window = std::make_unique<MainWindow>(app);
     if (app.store != nullptr)
-        LoadSettings(*app.store, app.state, app.settings);
+        loadSettings(*app.store, app.state, app.settings);
     window->setInitialBorderStyle();
     if (!window->setLng()) {
         showMessage(window->lastLanguageError(), QStringLiteral("Quintora"));

@@ -6,17 +6,17 @@
 namespace quintora {
 
 struct AppContext;
-class TForm1;
+class MainWindow;
 
 // Shows a message with one OK button and no owner window; tests watch it instead.
 using MessageSink = std::function<void(const QString& text, const QString& caption)>;
 
 // The first step of all: the default language file must be readable, whatever language
 // the settings name, or the program cannot show a single text.
-bool LoadDefaultTexts(AppContext& app, const MessageSink& showMessage);
+bool loadDefaultTexts(AppContext& app, const MessageSink& showMessage);
 
 // Creates the windows, reads the settings, frames the main window and applies the stored
 // language. Null, after a message naming the file, when that language cannot be read.
-std::unique_ptr<TForm1> CreateMainWindow(AppContext& app, const MessageSink& showMessage);
+std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink& showMessage);
 
 } // namespace quintora

@@ -19,7 +19,7 @@ namespace {
 int signalPipe[2] = {-1, -1};
 
 // Only async-signal-safe work here: the window thread does the rest.
-void WriteSignal(int number)
+void writeSignal(int number)
 {
     const char byte = static_cast<char>(number);
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
@@ -28,7 +28,7 @@ void WriteSignal(int number)
 } // namespace
 #endif
 
-void OnTermination(QObject* owner, std::function<void()> keepData)
+void keepDataOnTermination(QObject* owner, std::function<void()> keepData)
 {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, owner,
                      [keepData](QSessionManager&) { keepData(); }, Qt::DirectConnection);

@@ -8,6 +8,6 @@ namespace quintora {
 // Runs keepData on the window thread when the process is asked to end by SIGTERM or
 // SIGINT, or when the desktop session ends, so that a run's statistics and settings are
 // kept even though nobody sees the closing screen. The handler stays for the process's life.
-void OnTermination(QObject* owner, std::function<void()> keepData);
+void keepDataOnTermination(QObject* owner, std::function<void()> keepData);
 
 } // namespace quintora

@@ -4,12 +4,12 @@
 #include <QSettings>
 #include <chrono>
 
-#include "app/AppContext.h"
-#include "app/AppPaths.h"
-#include "app/SettingsStore.h"
+#include "files/AppContext.h"
+#include "files/DataPaths.h"
+#include "files/SettingsStore.h"
 #include "app/Startup.h"
 #include "app/Termination.h"
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv)
 {
@@ -23,18 +23,18 @@ int main(int argc, char** argv)
         box.exec();
     };
     AppContext app;
-    app.appDir = AppDir();
-    if (!LoadDefaultTexts(app, showMessage))
+    app.dataDir = dataDir();
+    if (!loadDefaultTexts(app, showMessage))
         return 1;
     app.random.seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    const std::unique_ptr<QSettings> store = OpenUserSettings();
+    const std::unique_ptr<QSettings> store = openUserSettings();
     app.store = store.get();
 
-    const std::unique_ptr<TForm1> window = CreateMainWindow(app, showMessage);
+    const std::unique_ptr<MainWindow> window = createMainWindow(app, showMessage);
     if (!window)
         return 1;
-    TForm1* const mainWindow = window.get();
-    OnTermination(mainWindow, [mainWindow] { mainWindow->closeForTermination(); });
+    MainWindow* const mainWindow = window.get();
+    keepDataOnTermination(mainWindow, [mainWindow] { mainWindow->closeForTermination(); });
     window->show();
     return application.exec();
 }

@@ -20,7 +20,7 @@ struct WindowSums {
     Prefix falling{};
     Prefix rising{};
 
-    WindowSums(const GameState& state, uint8_t player, int n)
+    WindowSums(const Position& state, uint8_t player, int n)
     {
         // A table instead of comparisons: mixed boards would defeat branch prediction.
         std::array<int16_t, 256> weightOf;
@@ -40,7 +40,7 @@ struct WindowSums {
 };
 
 struct EntryWriter {
-    const GameState& state;
+    const Position& state;
     CandidateList& list;
     int32_t count = 0;
 
@@ -57,10 +57,10 @@ struct EntryWriter {
 
 } // namespace
 
-int32_t ScanWindows(const GameState& state, uint8_t player, int32_t stones, CandidateList& list)
+int32_t scanWindows(const Position& state, uint8_t player, int32_t stones, CandidateList& list)
 {
     // A size that was never validated is scanned no further than the largest board.
-    const int n = std::clamp(state.BoardSize, 0, MaxBoardSize);
+    const int n = std::clamp(state.boardSize, 0, MaxBoardSize);
     const WindowSums sums(state, player, n);
     EntryWriter writer{state, list};
     bool five = false;

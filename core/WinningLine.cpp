@@ -1,3 +1,4 @@
+// Measuring the runs of equal stones through a cell.
 #include "core/WinningLine.h"
 
 namespace quintora {
@@ -5,44 +6,47 @@ namespace quintora {
 namespace {
 
 // Stones of the same code next to (x, y), going (dx, dy) until another code or the edge.
-int RunLength(const GameState& state, int x, int y, int dx, int dy)
+int runLength(const Position& position, int x, int y, int dx, int dy)
 {
-    const uint8_t code = state.cell(x, y);
+    const uint8_t code = position.cell(x, y);
     int length = 0;
-    while (state.isPlayCell(x + (length + 1) * dx, y + (length + 1) * dy)
-           && state.cell(x + (length + 1) * dx, y + (length + 1) * dy) == code)
+    while (position.isPlayCell(x + (length + 1) * dx, y + (length + 1) * dy)
+           && position.cell(x + (length + 1) * dx, y + (length + 1) * dy) == code)
         ++length;
     return length;
 }
 
 } // namespace
 
-void Mline(const GameState& state, GameView& view, int x, int y)
+WinningLines findWinningLines(const Position& position, int x, int y)
 {
-    if (!state.isPlayCell(x, y))
-        return;
+    WinningLines found;
+    if (!position.isPlayCell(x, y))
+        return found;
     // A run of empty cells is no five; only a broken saved game could point here.
-    const uint8_t code = state.cell(x, y);
+    const uint8_t code = position.cell(x, y);
     if (code != CellHuman && code != CellComputer)
-        return;
+        return found;
 
-    const int up = RunLength(state, x, y, 0, -1);
-    const int down = RunLength(state, x, y, 0, 1);
-    const int left = RunLength(state, x, y, -1, 0);
-    const int right = RunLength(state, x, y, 1, 0);
-    const int downRight = RunLength(state, x, y, 1, 1);
-    const int upRight = RunLength(state, x, y, 1, -1);
-    const int downLeft = RunLength(state, x, y, -1, 1);
-    const int upLeft = RunLength(state, x, y, -1, -1);
+    const auto add = [&found](int x1, int y1, int x2, int y2) { found.lines[static_cast<std::size_t>(found.count++)] = {x1, y1, x2, y2}; };
+    const int up = runLength(position, x, y, 0, -1);
+    const int down = runLength(position, x, y, 0, 1);
+    const int left = runLength(position, x, y, -1, 0);
+    const int right = runLength(position, x, y, 1, 0);
+    const int downRight = runLength(position, x, y, 1, 1);
+    const int upRight = runLength(position, x, y, 1, -1);
+    const int downLeft = runLength(position, x, y, -1, 1);
+    const int upLeft = runLength(position, x, y, -1, -1);
 
     if (up + down > 3)
-        view.dl(x, y - up, x, y + down);
+        add(x, y - up, x, y + down);
     if (left + right > 3)
-        view.dl(x - left, y, x + right, y);
+        add(x - left, y, x + right, y);
     if (downRight + upLeft > 3)
-        view.dl(x - upLeft, y - upLeft, x + downRight, y + downRight);
+        add(x - upLeft, y - upLeft, x + downRight, y + downRight);
     if (upRight + downLeft > 3)
-        view.dl(x - downLeft, y + downLeft, x + upRight, y - upRight);
+        add(x - downLeft, y + downLeft, x + upRight, y - upRight);
+    return found;
 }
 
 } // namespace quintora

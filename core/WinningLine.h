@@ -1,11 +1,29 @@
 #pragma once
-#include "core/GameState.h"
-#include "core/GameView.h"
+// Finding the runs of five or more through a stone.
+#include "core/Position.h"
+
+#include <array>
 
 namespace quintora {
 
-// Marks every run of five or more through (x, y) with view.dl: vertical, horizontal,
-// falling diagonal, rising diagonal. Nothing for a cell off the board, such as (0, 0).
-void Mline(const GameState& state, GameView& view, int x, int y);
+struct WinningLine {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// Up to one run in each of the four directions.
+struct WinningLines {
+    std::array<WinningLine, 4> lines{};
+    int count = 0;
+
+    const WinningLine* begin() const { return lines.data(); }
+    const WinningLine* end() const { return lines.data() + count; }
+};
+
+// Every run of five or more through (x, y), end to end, in the order vertical, horizontal,
+// falling diagonal, rising diagonal. None for an empty cell or a cell off the board.
+WinningLines findWinningLines(const Position& position, int x, int y);
 
 } // namespace quintora

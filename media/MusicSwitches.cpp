@@ -4,26 +4,26 @@
 
 namespace quintora {
 
-void muClick(Settings& settings, MusicPlayer& player)
+void toggleMusic(Settings& settings, MusicPlayer& player)
 {
-    settings.MusicOn = (settings.MusicOn + 1) % 2;
+    settings.musicOn = (settings.musicOn + 1) % 2;
     if (!player.isOpen())
         return;
     player.stop();
-    if (settings.MusicOn == 1) {
+    if (settings.musicOn == 1) {
         player.rewind();
         player.play();
     }
 }
 
-void soClick(Settings& settings)
+void toggleSound(Settings& settings)
 {
-    settings.SoundOn = (settings.SoundOn + 1) % 2;
+    settings.soundOn = (settings.soundOn + 1) % 2;
 }
 
-void MpNotify(const Settings& settings, MusicPlayer& player)
+void restartMusicAtEnd(const Settings& settings, MusicPlayer& player)
 {
-    if (settings.MusicOn == 1 && player.position() != 0) {
+    if (settings.musicOn == 1 && player.position() != 0) {
         player.rewind();
         player.play();
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Settings.h"
+#include "game/Settings.h"
 
 namespace quintora {
 
@@ -10,14 +10,14 @@ class MusicPlayer;
 
 // Flips MusicOn; switching on starts the piece from its beginning, switching off
 // stops it. A player that is not open is left alone.
-void muClick(Settings& settings, MusicPlayer& player);
+void toggleMusic(Settings& settings, MusicPlayer& player);
 
 // Flips SoundOn.
-void soClick(Settings& settings);
+void toggleSound(Settings& settings);
 
 // Restarts the piece from its beginning when it has ended while the music is on.
 // A notification that comes at the beginning of the piece, or after the music was
 // switched off, starts nothing.
-void MpNotify(const Settings& settings, MusicPlayer& player);
+void restartMusicAtEnd(const Settings& settings, MusicPlayer& player);
 
 } // namespace quintora

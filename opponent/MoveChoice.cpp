@@ -4,14 +4,14 @@
 
 namespace quintora {
 
-const TSkill& SkillFor(int32_t skillLevel)
+const SkillWeakening& weakeningFor(int32_t skillLevel)
 {
     if (skillLevel < 1 || skillLevel > 3)
         skillLevel = 2;
-    return SkillTable[static_cast<std::size_t>(skillLevel)];
+    return SkillWeakenings[static_cast<std::size_t>(skillLevel)];
 }
 
-int32_t RoundHalfEven(double value)
+int32_t roundHalfEven(double value)
 {
     const double lower = std::floor(value);
     const double fraction = value - lower;
@@ -21,23 +21,23 @@ int32_t RoundHalfEven(double value)
     return result;
 }
 
-MoveChoiceScratch& ThreadScratch()
+MoveChoiceScratch& threadScratch()
 {
     thread_local MoveChoiceScratch scratch;
     return scratch;
 }
 
-TCell ChooseCell(const GameState& state, int32_t n, int32_t skillLevel, Random& random,
+Cell chooseCell(const Position& state, int32_t n, int32_t skillLevel, Random& random,
                  MoveChoiceScratch& scratch)
 {
-    const int size = state.BoardSize;
-    auto& counts = scratch.WindowCount;
+    const int size = state.boardSize;
+    auto& counts = scratch.windowCount;
     for (int x = 1; x <= size; ++x)
         for (int y = 1; y <= size; ++y)
             counts[x][y] = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const TCandidate& c = scratch.Candidates[static_cast<std::size_t>(i)];
-        ++counts[c.X][c.Y];
+        const Cell& c = scratch.candidates[static_cast<std::size_t>(i)];
+        ++counts[c.x][c.y];
     }
 
     int32_t best = 0;
@@ -46,10 +46,10 @@ TCell ChooseCell(const GameState& state, int32_t n, int32_t skillLevel, Random& 
             if (counts[x][y] > best)
                 best = counts[x][y];
 
-    const TSkill& skill = SkillFor(skillLevel);
+    const SkillWeakening& skill = weakeningFor(skillLevel);
     int32_t wanted = best;
-    if (random(skill.Chance) == 1) {
-        const int32_t lower = RoundHalfEven(best * skill.Factor);
+    if (random(skill.chance) == 1) {
+        const int32_t lower = roundHalfEven(best * skill.factor);
         bool present = false;
         for (int x = 1; x <= size && !present; ++x)
             for (int y = 1; y <= size && !present; ++y)
@@ -58,25 +58,25 @@ TCell ChooseCell(const GameState& state, int32_t n, int32_t skillLevel, Random& 
             wanted = lower;
     }
 
-    scratch.TieCount = 0;
+    scratch.tieCount = 0;
     for (int y = 1; y <= size; ++y)
         for (int x = 1; x <= size; ++x)
             if (counts[x][y] == wanted)
-                scratch.TieList[static_cast<std::size_t>(++scratch.TieCount)] = {static_cast<uint16_t>(x),
+                scratch.ties[static_cast<std::size_t>(++scratch.tieCount)] = {static_cast<uint16_t>(x),
                                                                                   static_cast<uint16_t>(y)};
-    return scratch.TieList[static_cast<std::size_t>(PickTie(state, scratch))];
+    return scratch.ties[static_cast<std::size_t>(pickTie(state, scratch))];
 }
 
-int32_t PickTie(const GameState& state, const MoveChoiceScratch& scratch)
+int32_t pickTie(const Position& state, const MoveChoiceScratch& scratch)
 {
     int32_t chosen = 1;
     int32_t fewest = 9;
-    for (int32_t i = 1; i <= scratch.TieCount; ++i) {
-        const TCell& c = scratch.TieList[static_cast<std::size_t>(i)];
+    for (int32_t i = 1; i <= scratch.tieCount; ++i) {
+        const Cell& c = scratch.ties[static_cast<std::size_t>(i)];
         int32_t empty = 0;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if ((dx != 0 || dy != 0) && state.cell(c.X + dx, c.Y + dy) == CellEmpty)
+                if ((dx != 0 || dy != 0) && state.cell(c.x + dx, c.y + dy) == CellEmpty)
                     ++empty;
         if (empty < fewest) {
             fewest = empty;
@@ -89,38 +89,38 @@ int32_t PickTie(const GameState& state, const MoveChoiceScratch& scratch)
 namespace {
 
 // Places the chosen cell of the first n candidates as the computer's stone.
-void PlaceChosen(GameState& state, int32_t n, int32_t skillLevel, Random& random, MoveChoiceScratch& scratch)
+void placeChosen(Position& state, int32_t n, int32_t skillLevel, Random& random, MoveChoiceScratch& scratch)
 {
-    const TCell cell = ChooseCell(state, n, skillLevel, random, scratch);
-    state.cell(cell.X, cell.Y) = CellComputer;
-    state.MoveX = cell.X;
-    state.MoveY = cell.Y;
+    const Cell cell = chooseCell(state, n, skillLevel, random, scratch);
+    state.cell(cell.x, cell.y) = CellComputer;
+    state.moveX = cell.x;
+    state.moveY = cell.y;
 }
 
-bool HasEmptyCell(const GameState& state)
+bool hasEmptyCell(const Position& state)
 {
-    for (int x = 1; x <= state.BoardSize; ++x)
-        for (int y = 1; y <= state.BoardSize; ++y)
+    for (int x = 1; x <= state.boardSize; ++x)
+        for (int y = 1; y <= state.boardSize; ++y)
             if (state.cell(x, y) == CellEmpty)
                 return true;
     return false;
 }
 
 // Looks for the computer's reply; true when it was placed from the window search.
-bool PlaceFromWindows(GameState& state, int32_t skillLevel, Random& random, MoveChoiceScratch& scratch)
+bool placeFromWindows(Position& state, int32_t skillLevel, Random& random, MoveChoiceScratch& scratch)
 {
     for (int32_t stones = 4; stones >= 1; --stones) {
-        int32_t n = ScanWindows(state, CellComputer, stones, scratch.Candidates);
+        int32_t n = scanWindows(state, CellComputer, stones, scratch.candidates);
         if (n > 0) {
-            PlaceChosen(state, n, skillLevel, random, scratch);
-            if (ScanWindows(state, CellComputer, 5, scratch.Candidates) > 0)
-                state.GameResult = ResultComputerFive;
+            placeChosen(state, n, skillLevel, random, scratch);
+            if (scanWindows(state, CellComputer, 5, scratch.candidates) > 0)
+                state.gameResult = GameResult::ComputerFive;
             return true;
         }
-        n = ScanWindows(state, CellHuman, stones, scratch.Candidates);
+        n = scanWindows(state, CellHuman, stones, scratch.candidates);
         if (n > 0) {
             // The computer has no window of four here, so a blocking stone cannot make five.
-            PlaceChosen(state, n, skillLevel, random, scratch);
+            placeChosen(state, n, skillLevel, random, scratch);
             return true;
         }
     }
@@ -129,41 +129,41 @@ bool PlaceFromWindows(GameState& state, int32_t skillLevel, Random& random, Move
 
 } // namespace
 
-void ComputerMove(GameState& state, int32_t skillLevel, Random& random)
+void playComputerMove(Position& state, int32_t skillLevel, Random& random)
 {
-    MoveChoiceScratch& scratch = ThreadScratch();
-    if (ScanWindows(state, CellHuman, 5, scratch.Candidates) > 0) {
-        state.GameResult = ResultHumanFive;
+    MoveChoiceScratch& scratch = threadScratch();
+    if (scanWindows(state, CellHuman, 5, scratch.candidates) > 0) {
+        state.gameResult = GameResult::HumanFive;
         return;
     }
-    state.MoveX = 0;
-    state.MoveY = 0;
-    const int32_t cells = state.BoardSize * state.BoardSize;
-    if (state.StoneCount == cells) {
-        state.GameResult = ResultFullBoard;
+    state.moveX = 0;
+    state.moveY = 0;
+    const int32_t cells = state.boardSize * state.boardSize;
+    if (state.stoneCount == cells) {
+        state.gameResult = GameResult::FullBoard;
         return;
     }
-    if (!PlaceFromWindows(state, skillLevel, random, scratch)) {
+    if (!placeFromWindows(state, skillLevel, random, scratch)) {
         // A stone count that disagrees with the board must not send the search below
         // into an endless loop.
-        if (!HasEmptyCell(state)) {
-            state.GameResult = ResultFullBoard;
+        if (!hasEmptyCell(state)) {
+            state.gameResult = GameResult::FullBoard;
             return;
         }
-        const int32_t n = state.BoardSize;
+        const int32_t n = state.boardSize;
         int x = 0;
         int y = 0;
         do {
             x = random(n) + 1;
             y = random(n) + 1;
         } while (state.cell(x, y) != CellEmpty);
-        state.MoveX = x;
-        state.MoveY = y;
+        state.moveX = x;
+        state.moveY = y;
     }
     // A reply on the last empty cell ends the game as a draw, so that a full board is
     // never left in play; the computer's record then carries the result.
-    if (state.GameResult == ResultInPlay && state.StoneCount + 1 == cells)
-        state.GameResult = ResultFullBoard;
+    if (state.gameResult == GameResult::InPlay && state.stoneCount + 1 == cells)
+        state.gameResult = GameResult::FullBoard;
 }
 
 } // namespace quintora

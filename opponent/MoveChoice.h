@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameState.h"
+#include "core/Position.h"
 #include "core/Random.h"
 
 namespace quintora {
@@ -8,6 +8,6 @@ namespace quintora {
 // otherwise places its reply (MoveX, MoveY) and reports its own five in GameResult.
 // In the random fallback the stone is left for the caller to write. A reply on the last
 // free cell ends the game as a draw (GameResult 100) with MoveX, MoveY naming that cell.
-void ComputerMove(GameState& state, int32_t skillLevel, Random& random);
+void playComputerMove(Position& state, int32_t skillLevel, Random& random);
 
 } // namespace quintora

@@ -4,7 +4,7 @@ namespace quintora {
 
 namespace {
 
-QImage Load(const char* name)
+QImage load(const char* name)
 {
     return QImage(QString(":/") + name).convertToFormat(QImage::Format_RGB32);
 }
@@ -13,8 +13,8 @@ QImage Load(const char* name)
 
 const Artwork& Artwork::instance()
 {
-    static const Artwork artwork{Load("skin.png"), Load("ti1.png"), Load("ti2.png"), Load("ti3.png"),
-                                 Load("cif.png"), Load("exc1.png"), Load("minim.png")};
+    static const Artwork artwork{load("skin.png"), load("ti1.png"), load("ti2.png"), load("ti3.png"),
+                                 load("cif.png"), load("exc1.png"), load("minim.png")};
     return artwork;
 }
 

@@ -5,7 +5,7 @@
 
 namespace quintora {
 
-QFont FittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
+QFont fittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
 {
     for (int pixels = maxPixels; pixels > 6; --pixels) {
         base.setPixelSize(pixels);
@@ -18,7 +18,7 @@ QFont FittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
     return base;
 }
 
-QPoint CentredOver(const QRect& main, const QSize& own)
+QPoint centredOver(const QRect& main, const QSize& own)
 {
     // Division cuts toward zero, as in the rest of the window geometry.
     return {main.left() - (own.width() - main.width()) / 2, main.top() + (main.height() - own.height()) / 2};

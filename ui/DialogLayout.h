@@ -9,10 +9,10 @@ namespace quintora {
 
 // Where a window of outer size `own` goes to sit centred over the outer frame `main`;
 // a window wider than `main` reaches past its left edge by the same amount as its right.
-QPoint CentredOver(const QRect& main, const QSize& own);
+QPoint centredOver(const QRect& main, const QSize& own);
 
 // `base` at the largest pixel size up to maxPixels (and not below 6) at which every one of
 // `texts` is at most `width` pixels wide.
-QFont FittedFont(QFont base, const QStringList& texts, int width, int maxPixels);
+QFont fittedFont(QFont base, const QStringList& texts, int width, int maxPixels);
 
 } // namespace quintora

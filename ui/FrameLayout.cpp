@@ -1,10 +1,10 @@
 #include "ui/FrameLayout.h"
 
-#include "core/Settings.h"
+#include "game/Settings.h"
 
 namespace quintora {
 
-int32_t TopBandFor(int32_t boardSize)
+int32_t topBandFor(int32_t boardSize)
 {
     if (boardSize == 5)
         return 33;
@@ -13,61 +13,61 @@ int32_t TopBandFor(int32_t boardSize)
     return 30;
 }
 
-FrameLayout ComputeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t topBand)
+FrameLayout computeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t topBand)
 {
     const int32_t n = boardSize;
     const int32_t board = 20 * n;
     const int32_t t = topBand;
     FrameLayout layout;
-    if (frameStyle == FrameRound) {
-        layout.ShapeInset = 5;
-        layout.SideMargin = n;
+    if (frameStyle == FrameStyle::Round) {
+        layout.shapeInset = 5;
+        layout.sideMargin = n;
         const int32_t content = board + 2 * n;
         if (content < 250) {
             layout.width = 250;
-            layout.BodyInset = (250 - content) / 2;
-            layout.TabOffset = 0;
+            layout.bodyInset = (250 - content) / 2;
+            layout.tabOffset = 0;
         } else {
             layout.width = content;
-            layout.BodyInset = 0;
-            layout.TabOffset = (content - 250) / 2;
+            layout.bodyInset = 0;
+            layout.tabOffset = (content - 250) / 2;
         }
-        layout.height = board + t + 50 + 2 * layout.ShapeInset;
+        layout.height = board + t + 50 + 2 * layout.shapeInset;
         layout.shape = {
-            {layout.TabOffset, 0, layout.TabOffset + 250, 25, 15, 15},
-            {layout.BodyInset, 30, layout.width - layout.BodyInset, layout.height - 5, 3 * t, (board + 50) / 2},
+            {layout.tabOffset, 0, layout.tabOffset + 250, 25, 15, 15},
+            {layout.bodyInset, 30, layout.width - layout.bodyInset, layout.height - 5, 3 * t, (board + 50) / 2},
         };
-        layout.PanelLeft = n - 1 + layout.BodyInset;
-        layout.PanelTop = t + 30;
+        layout.panelLeft = n - 1 + layout.bodyInset;
+        layout.panelTop = t + 30;
         return layout;
     }
-    layout.framed = frameStyle != FrameSquare;
-    layout.SideMargin = t;
+    layout.framed = frameStyle != FrameStyle::Square;
+    layout.sideMargin = t;
     layout.width = board + 2 * t;
     layout.height = board + t + 50;
     if (!layout.framed) {
-        layout.TabOffset = 10;
+        layout.tabOffset = 10;
         layout.shape = {{0, 0, layout.width, layout.height, 40, 60}};
     }
-    layout.PanelLeft = t;
-    layout.PanelTop = t + 25;
+    layout.panelLeft = t;
+    layout.panelTop = t + 25;
     return layout;
 }
 
-int MoveNumberBandTop(int32_t frameStyle, int32_t boardSize, int32_t shapeInset)
+int moveNumberBandTop(int32_t frameStyle, int32_t boardSize, int32_t shapeInset)
 {
-    const int adjust = (frameStyle == FrameSquare && boardSize > 5) ? -2 : 0;
+    const int adjust = (frameStyle == FrameStyle::Square && boardSize > 5) ? -2 : 0;
     return 27 + shapeInset + adjust;
 }
 
-bool HasDrawnCaptionButtons(int32_t frameStyle, int32_t boardSize)
+bool hasDrawnCaptionButtons(int32_t frameStyle, int32_t boardSize)
 {
-    return frameStyle == FrameRound || (frameStyle == FrameSquare && boardSize > 5);
+    return frameStyle == FrameStyle::Round || (frameStyle == FrameStyle::Square && boardSize > 5);
 }
 
-int CloseButtonLeft(int32_t frameStyle, int32_t tabOffset, int windowWidth)
+int closeButtonLeft(int32_t frameStyle, int32_t tabOffset, int windowWidth)
 {
-    if (frameStyle == FrameRound)
+    if (frameStyle == FrameStyle::Round)
         return tabOffset + 230;
     return tabOffset + 5 + windowWidth - 50;
 }

@@ -30,15 +30,15 @@ struct FrameLayout {
 };
 
 // Room above the board: the smallest and one odd size need a slightly different band.
-int32_t TopBandFor(int32_t boardSize);
+int32_t topBandFor(int32_t boardSize);
 
-FrameLayout ComputeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t topBand);
+FrameLayout computeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t topBand);
 
 // Where the move number is drawn, relative to the top of the client area.
-int MoveNumberBandTop(int32_t frameStyle, int32_t boardSize, int32_t shapeInset);
+int moveNumberBandTop(int32_t frameStyle, int32_t boardSize, int32_t shapeInset);
 
 // Whether the window draws its own close and minimise buttons, and the close button's left edge.
-bool HasDrawnCaptionButtons(int32_t frameStyle, int32_t boardSize);
-int CloseButtonLeft(int32_t frameStyle, int32_t tabOffset, int windowWidth);
+bool hasDrawnCaptionButtons(int32_t frameStyle, int32_t boardSize);
+int closeButtonLeft(int32_t frameStyle, int32_t tabOffset, int windowWidth);
 
 } // namespace quintora

@@ -6,7 +6,7 @@ namespace quintora {
 
 namespace {
 
-QRegion RoundRectRegion(const RoundRect& r)
+QRegion roundRectRegion(const RoundRect& r)
 {
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
@@ -28,11 +28,11 @@ QRegion RoundRectRegion(const RoundRect& r)
 
 } // namespace
 
-QRegion ShapeRegion(const std::vector<RoundRect>& shape)
+QRegion shapeRegion(const std::vector<RoundRect>& shape)
 {
     QRegion region;
     for (const RoundRect& part : shape)
-        region += RoundRectRegion(part);
+        region += roundRectRegion(part);
     return region;
 }
 

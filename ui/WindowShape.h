@@ -7,6 +7,6 @@
 namespace quintora {
 
 // One-bit window shape: the union of the rounded rectangles.
-QRegion ShapeRegion(const std::vector<RoundRect>& shape);
+QRegion shapeRegion(const std::vector<RoundRect>& shape);
 
 } // namespace quintora

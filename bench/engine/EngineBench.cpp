@@ -29,18 +29,18 @@ namespace {
 
 enum Stage { Opening, MiddleGame, NearlyFull };
 
-std::unique_ptr<GameState> EmptyBoard(int32_t size)
+std::unique_ptr<GameState> emptyBoard(int32_t size)
 {
     auto state = std::make_unique<GameState>();
-    state->BoardSize = size;
-    WriteBorder(*state);
+    state->boardSize = size;
+    writeBorder(*state);
     return state;
 }
 
 // A position without a five, the human to be answered.
-std::unique_ptr<GameState> Position(int32_t size, Stage stage)
+std::unique_ptr<GameState> position(int32_t size, Stage stage)
 {
-    auto state = EmptyBoard(size);
+    auto state = emptyBoard(size);
     const int cells = size * size;
     Random random(12345);
     if (stage == NearlyFull) {
@@ -68,47 +68,47 @@ std::unique_ptr<GameState> Position(int32_t size, Stage stage)
             if (state->cell(x, y) != CellEmpty)
                 continue;
             state->cell(x, y) = side;
-            if (ScanWindows(*state, side, 5, *list) > 0)
+            if (scanWindows(*state, side, 5, *list) > 0)
                 state->cell(x, y) = CellEmpty;
             else
                 ++placed;
         }
     }
-    state->StoneCount = CountStones(*state);
+    state->stoneCount = countStones(*state);
     return state;
 }
 
-void ScanAllQuestions(benchmark::State& bench)
+void scanAllQuestions(benchmark::State& bench)
 {
-    auto state = Position(static_cast<int32_t>(bench.range(0)), static_cast<Stage>(bench.range(1)));
+    auto state = position(static_cast<int32_t>(bench.range(0)), static_cast<Stage>(bench.range(1)));
     auto list = std::make_unique<CandidateList>();
     for (auto _ : bench) {
         // The questions of one reply that reaches the single stones: both fives, then
         // each side with four, three, two and one.
-        int32_t total = ScanWindows(*state, CellHuman, 5, *list) + ScanWindows(*state, CellComputer, 5, *list);
+        int32_t total = scanWindows(*state, CellHuman, 5, *list) + scanWindows(*state, CellComputer, 5, *list);
         for (int32_t k = 4; k >= 1; --k)
-            total += ScanWindows(*state, CellComputer, k, *list) + ScanWindows(*state, CellHuman, k, *list);
+            total += scanWindows(*state, CellComputer, k, *list) + scanWindows(*state, CellHuman, k, *list);
         benchmark::DoNotOptimize(total);
     }
     bench.counters["scans"] = benchmark::Counter(10, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void Reply(benchmark::State& bench)
+void reply(benchmark::State& bench)
 {
-    auto state = Position(static_cast<int32_t>(bench.range(0)), static_cast<Stage>(bench.range(1)));
+    auto state = position(static_cast<int32_t>(bench.range(0)), static_cast<Stage>(bench.range(1)));
     const int32_t level = static_cast<int32_t>(bench.range(2));
     Random random(7);
-    ComputerMove(*state, level, random); // warms the scratch of this thread
-    state->cell(state->MoveX, state->MoveY) = CellEmpty;
-    state->GameResult = ResultInPlay;
+    playComputerMove(*state, level, random); // warms the scratch of this thread
+    state->cell(state->moveX, state->moveY) = CellEmpty;
+    state->gameResult = GameResult::InPlay;
 
     const long before = allocations.load();
     for (auto _ : bench) {
-        ComputerMove(*state, level, random);
+        playComputerMove(*state, level, random);
         // Put the position back: the reply always lands on an empty cell.
-        if (state->isPlayCell(state->MoveX, state->MoveY))
-            state->cell(state->MoveX, state->MoveY) = CellEmpty;
-        state->GameResult = ResultInPlay;
+        if (state->isPlayCell(state->moveX, state->moveY))
+            state->cell(state->moveX, state->moveY) = CellEmpty;
+        state->gameResult = GameResult::InPlay;
     }
     const long allocated = allocations.load() - before;
     bench.counters["allocations"] = static_cast<double>(allocated);
@@ -116,7 +116,7 @@ void Reply(benchmark::State& bench)
         bench.SkipWithError("the move choice allocated on the heap");
 }
 
-void Boards(benchmark::internal::Benchmark* b)
+void boards(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"size", "stage"});
     for (int64_t size : {10, 20, 35})
@@ -124,7 +124,7 @@ void Boards(benchmark::internal::Benchmark* b)
             b->Args({size, stage});
 }
 
-void BoardsAndLevels(benchmark::internal::Benchmark* b)
+void boardsAndLevels(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"size", "stage", "level"});
     for (int64_t size : {10, 20, 35})
@@ -133,8 +133,8 @@ void BoardsAndLevels(benchmark::internal::Benchmark* b)
                 b->Args({size, stage, level});
 }
 
-BENCHMARK(ScanAllQuestions)->Apply(Boards);
-BENCHMARK(Reply)->Apply(BoardsAndLevels);
+BENCHMARK(scanAllQuestions)->Apply(boards);
+BENCHMARK(reply)->Apply(boardsAndLevels);
 
 } // namespace
 } // namespace quintora

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "ResidentMemory.h"
-#include "app/AppContext.h"
-#include "app/AppPaths.h"
-#include "core/GameState.h"
-#include "ui/TForm1.h"
+#include "files/AppContext.h"
+#include "files/DataPaths.h"
+#include "core/Position.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
-using quintora::ResidentKilobytes;
+using quintora::residentKilobytes;
 
 QElapsedTimer sinceStart;
 
@@ -45,49 +45,49 @@ private:
     bool seen_ = false;
 };
 
-int MeasureBare(QApplication& application, FirstPaint& paint)
+int measureBare(QApplication& application, FirstPaint& paint)
 {
     QWidget window;
     window.resize(260, 280);
     window.show();
     application.exec();
-    std::printf("bare window: first frame %.1f ms, resident %ld kB\n", paint.milliseconds, ResidentKilobytes());
+    std::printf("bare window: first frame %.1f ms, resident %ld kB\n", paint.milliseconds, residentKilobytes());
     return 0;
 }
 
-int MeasureGame(QApplication& application, FirstPaint& paint)
+int measureGame(QApplication& application, FirstPaint& paint)
 {
     using namespace quintora;
     AppContext app;
-    app.appDir = QStringLiteral(QUINTORA_DATA_DIR);
-    app.texts.loadFromFile((app.appDir + "Languages/English.lng").toStdString());
-    app.settings.MusicOn = 1;
-    app.settings.SoundOn = 0;
-    TForm1 window(app);
+    app.dataDir = QStringLiteral(QUINTORA_DATA_DIR);
+    app.texts.loadFromFile((app.dataDir + "Languages/English.lng").toStdString());
+    app.settings.musicOn = 1;
+    app.settings.soundOn = 0;
+    MainWindow window(app);
     window.setLng();
     window.show();
     application.exec();
-    std::printf("game: first frame %.1f ms, resident %ld kB after start\n", paint.milliseconds, ResidentKilobytes());
+    std::printf("game: first frame %.1f ms, resident %ld kB after start\n", paint.milliseconds, residentKilobytes());
 
     int turns = 0;
     std::mt19937 chance(1);
     while (turns < 1000) {
-        const int32_t side = app.state.BoardSize;
-        const int32_t before = app.state.MoveNumber;
-        window.ImMouseDown(PressButton::Left, QPoint(static_cast<int>(chance() % static_cast<uint32_t>(side * 20)),
+        const int32_t side = app.state.boardSize;
+        const int32_t before = app.state.moveNumber;
+        window.pressBoard(PressButton::Left, QPoint(static_cast<int>(chance() % static_cast<uint32_t>(side * 20)),
                                                      static_cast<int>(chance() % static_cast<uint32_t>(side * 20))));
-        turns += app.state.MoveNumber > before ? 1 : 0;
-        if (app.state.isOver() || app.state.StoneCount >= side * side - 1)
-            window.Button1Click();
+        turns += app.state.moveNumber > before ? 1 : 0;
+        if (app.state.isOver() || app.state.stoneCount >= side * side - 1)
+            window.newGame();
         QCoreApplication::processEvents();
     }
-    std::printf("game: resident %ld kB after %d turns\n", ResidentKilobytes(), turns);
+    std::printf("game: resident %ld kB after %d turns\n", residentKilobytes(), turns);
 
     // A crowded 35 x 35 board: a reply means a full scan, both stones painted at once.
-    app.state.BoardSize = 35;
+    app.state.boardSize = 35;
     window.DrawNewField();
     window.NewForm();
-    window.Button1Click();
+    window.newGame();
     std::vector<double> replies;
     // 37 is prime to 35 * 35, so the cells are visited in a scattered order, each once.
     for (uint32_t i = 0; replies.size() < 200 && i < 35 * 35; ++i) {
@@ -97,11 +97,11 @@ int MeasureGame(QApplication& application, FirstPaint& paint)
             continue;
         QElapsedTimer click;
         click.start();
-        window.ImMouseDown(PressButton::Left, QPoint(x * 20 + 10, y * 20 + 10));
+        window.pressBoard(PressButton::Left, QPoint(x * 20 + 10, y * 20 + 10));
         QCoreApplication::processEvents(); // the paints the click asked for
         replies.push_back(static_cast<double>(click.nsecsElapsed()) / 1e6);
         if (app.state.isOver())
-            window.Button1Click();
+            window.newGame();
     }
     std::sort(replies.begin(), replies.end());
     std::printf("game: click to painted reply on 35 x 35: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n",
@@ -119,5 +119,5 @@ int main(int argc, char** argv)
     FirstPaint paint;
     application.installEventFilter(&paint);
     const std::string mode = argc > 1 ? argv[1] : "game";
-    return mode == "bare" ? MeasureBare(application, paint) : MeasureGame(application, paint);
+    return mode == "bare" ? measureBare(application, paint) : measureGame(application, paint);
 }

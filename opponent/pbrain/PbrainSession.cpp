@@ -17,7 +17,7 @@ namespace {
 constexpr int OwnStone = 1;
 constexpr int OpponentStone = 2;
 
-std::string_view Trim(std::string_view text)
+std::string_view trim(std::string_view text)
 {
     const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && isSpace(text.front()))
@@ -27,9 +27,9 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-std::optional<int64_t> ParseInteger(std::string_view text)
+std::optional<int64_t> parseInteger(std::string_view text)
 {
-    text = Trim(text);
+    text = trim(text);
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size())
@@ -38,12 +38,12 @@ std::optional<int64_t> ParseInteger(std::string_view text)
 }
 
 // "a,b" or "a,b,c": exactly that many integers separated by commas.
-std::optional<std::vector<int64_t>> ParseNumbers(std::string_view text, std::size_t count)
+std::optional<std::vector<int64_t>> parseNumbers(std::string_view text, std::size_t count)
 {
     std::vector<int64_t> numbers;
     while (true) {
         const std::size_t comma = text.find(',');
-        const auto number = ParseInteger(text.substr(0, comma));
+        const auto number = parseInteger(text.substr(0, comma));
         if (!number)
             return std::nullopt;
         numbers.push_back(*number);
@@ -56,7 +56,7 @@ std::optional<std::vector<int64_t>> ParseNumbers(std::string_view text, std::siz
     return numbers;
 }
 
-std::string Upper(std::string_view text)
+std::string upper(std::string_view text)
 {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -65,7 +65,7 @@ std::string Upper(std::string_view text)
 }
 
 // Input echoed in an answer, kept to one printable line.
-std::string Printable(std::string_view text)
+std::string printable(std::string_view text)
 {
     std::string result(text.substr(0, 40));
     for (char& c : result)
@@ -74,14 +74,14 @@ std::string Printable(std::string_view text)
     return result;
 }
 
-void Say(std::ostream& out, const std::string& line)
+void say(std::ostream& out, const std::string& line)
 {
     out << line << '\n' << std::flush;
 }
 
 } // namespace
 
-std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error)
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error)
 {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -94,7 +94,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             error = std::string(name) + " needs a value";
             return std::nullopt;
         }
-        const auto value = ParseInteger(argv[++i]);
+        const auto value = parseInteger(argv[++i]);
         if (name == "--level") {
             if (!value || *value < 1 || *value > 3) {
                 error = "--level takes 1, 2 or 3";
@@ -113,7 +113,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
 }
 
 Session::Session(int32_t skillLevel, uint32_t seed)
-    : state_(std::make_unique<GameState>()), random_(seed), skillLevel_(skillLevel)
+    : state_(std::make_unique<Position>()), random_(seed), skillLevel_(skillLevel)
 {
 }
 
@@ -121,7 +121,7 @@ bool Session::handle(std::string_view line, std::ostream& out)
 {
     if (ended_)
         return false;
-    line = Trim(line);
+    line = trim(line);
     if (line.empty())
         return true;
     if (readingBoard_)
@@ -133,37 +133,37 @@ bool Session::handle(std::string_view line, std::ostream& out)
 
 void Session::newBoard(int32_t size)
 {
-    state_->Board.fill(CellEmpty);
-    state_->BoardSize = size;
-    WriteBorder(*state_);
+    state_->board.fill(CellEmpty);
+    state_->boardSize = size;
+    writeBorder(*state_);
     started_ = true;
 }
 
 bool Session::requireBoard(std::ostream& out) const
 {
     if (!started_)
-        Say(out, "ERROR no board yet, START comes first");
+        say(out, "ERROR no board yet, START comes first");
     return started_;
 }
 
 void Session::command(std::string_view line, std::ostream& out)
 {
     const std::size_t space = line.find_first_of(" \t");
-    const std::string name = Upper(line.substr(0, space));
-    const std::string_view rest = space == std::string_view::npos ? std::string_view{} : Trim(line.substr(space));
+    const std::string name = upper(line.substr(0, space));
+    const std::string_view rest = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
 
     if (name == "START") {
-        const auto size = ParseInteger(rest);
+        const auto size = parseInteger(rest);
         if (!size || *size < MinBoardSize || *size > MaxBoardSize) {
-            Say(out, "ERROR unsupported board size, 5 to 35 cells per side");
+            say(out, "ERROR unsupported board size, 5 to 35 cells per side");
             return;
         }
         newBoard(static_cast<int32_t>(*size));
-        Say(out, "OK");
+        say(out, "OK");
     } else if (name == "RESTART") {
         if (requireBoard(out)) {
-            newBoard(state_->BoardSize);
-            Say(out, "OK");
+            newBoard(state_->boardSize);
+            say(out, "OK");
         }
     } else if (name == "BEGIN") {
         if (requireBoard(out))
@@ -171,77 +171,77 @@ void Session::command(std::string_view line, std::ostream& out)
     } else if (name == "TURN" || name == "TAKEBACK") {
         if (!requireBoard(out))
             return;
-        const auto numbers = ParseNumbers(rest, 2);
-        const int64_t n = state_->BoardSize;
+        const auto numbers = parseNumbers(rest, 2);
+        const int64_t n = state_->boardSize;
         if (!numbers || (*numbers)[0] < 0 || (*numbers)[1] < 0 || (*numbers)[0] >= n || (*numbers)[1] >= n) {
-            Say(out, "ERROR " + name + " needs a cell x,y from 0 to " + std::to_string(n - 1));
+            say(out, "ERROR " + name + " needs a cell x,y from 0 to " + std::to_string(n - 1));
             return;
         }
         uint8_t& cell = state_->cell(static_cast<int>((*numbers)[0]) + 1, static_cast<int>((*numbers)[1]) + 1);
         if (name == "TURN") {
             if (cell != CellEmpty) {
-                Say(out, "ERROR that cell is taken");
+                say(out, "ERROR that cell is taken");
                 return;
             }
             cell = CellHuman;
             answerMove(out);
         } else {
             if (cell == CellEmpty) {
-                Say(out, "ERROR no stone to take back there");
+                say(out, "ERROR no stone to take back there");
                 return;
             }
             cell = CellEmpty;
-            Say(out, "OK");
+            say(out, "OK");
         }
     } else if (name == "BOARD") {
         if (requireBoard(out)) {
-            newBoard(state_->BoardSize);
+            newBoard(state_->boardSize);
             readingBoard_ = true;
         }
     } else if (name == "INFO") {
         const std::size_t gap = rest.find_first_of(" \t");
-        const std::string key = Upper(rest.substr(0, gap));
+        const std::string key = upper(rest.substr(0, gap));
         if (key.empty()) {
-            Say(out, "ERROR INFO needs a key");
+            say(out, "ERROR INFO needs a key");
         } else if (key == "RULE") {
-            const auto rule = ParseInteger(gap == std::string_view::npos ? std::string_view{} : rest.substr(gap));
+            const auto rule = parseInteger(gap == std::string_view::npos ? std::string_view{} : rest.substr(gap));
             if (!rule)
-                Say(out, "ERROR INFO rule needs a number");
+                say(out, "ERROR INFO rule needs a number");
             else if (*rule != 0)
-                Say(out, "MESSAGE rule " + std::to_string(*rule) + " is not supported; playing five or more in a row");
+                say(out, "MESSAGE rule " + std::to_string(*rule) + " is not supported; playing five or more in a row");
         }
         // Time and memory limits are met anyway: a reply takes well under a millisecond.
     } else if (name == "END") {
         ended_ = true;
     } else if (name == "ABOUT") {
-        Say(out, std::string("name=\"Quintora\", version=\"") + build::Version
+        say(out, std::string("name=\"Quintora\", version=\"") + build::Version
                      + "\", author=\"Quintora developers\", country=\"Worldwide\"");
     } else {
-        Say(out, "UNKNOWN command " + Printable(name));
+        say(out, "UNKNOWN command " + printable(name));
     }
 }
 
 void Session::boardLine(std::string_view line, std::ostream& out)
 {
-    if (Upper(line) == "DONE") {
+    if (upper(line) == "DONE") {
         readingBoard_ = false;
         answerMove(out);
         return;
     }
-    const auto numbers = ParseNumbers(line, 3);
+    const auto numbers = parseNumbers(line, 3);
     if (!numbers) {
         // A manager that forgot DONE: the position so far stands, the line is a command.
         readingBoard_ = false;
-        Say(out, "ERROR BOARD ended without DONE");
+        say(out, "ERROR BOARD ended without DONE");
         command(line, out);
         return;
     }
-    const int64_t n = state_->BoardSize;
+    const int64_t n = state_->boardSize;
     const int64_t x = (*numbers)[0];
     const int64_t y = (*numbers)[1];
     const int64_t who = (*numbers)[2];
     if (x < 0 || y < 0 || x >= n || y >= n || (who != OwnStone && who != OpponentStone)) {
-        Say(out, "ERROR BOARD line needs x,y from 0 to " + std::to_string(n - 1) + " and 1 or 2");
+        say(out, "ERROR BOARD line needs x,y from 0 to " + std::to_string(n - 1) + " and 1 or 2");
         return;
     }
     state_->cell(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = who == OwnStone ? CellComputer : CellHuman;
@@ -249,25 +249,25 @@ void Session::boardLine(std::string_view line, std::ostream& out)
 
 void Session::answerMove(std::ostream& out)
 {
-    GameState& state = *state_;
-    state.GameResult = ResultInPlay;
-    state.StoneCount = CountStones(state);
-    ComputerMove(state, skillLevel_, random_);
-    const int32_t result = state.GameResult;
-    state.GameResult = ResultInPlay;
-    if (result == ResultHumanFive) {
-        Say(out, "ERROR the opponent already has five in a row");
+    Position& state = *state_;
+    state.gameResult = GameResult::InPlay;
+    state.stoneCount = countStones(state);
+    playComputerMove(state, skillLevel_, random_);
+    const GameResult result = state.gameResult;
+    state.gameResult = GameResult::InPlay;
+    if (result == GameResult::HumanFive) {
+        say(out, "ERROR the opponent already has five in a row");
         return;
     }
-    if (!state.isPlayCell(state.MoveX, state.MoveY)) {
-        Say(out, "ERROR the board is full");
+    if (!state.isPlayCell(state.moveX, state.moveY)) {
+        say(out, "ERROR the board is full");
         return;
     }
-    state.cell(state.MoveX, state.MoveY) = CellComputer;
-    Say(out, std::to_string(state.MoveX - 1) + "," + std::to_string(state.MoveY - 1));
+    state.cell(state.moveX, state.moveY) = CellComputer;
+    say(out, std::to_string(state.moveX - 1) + "," + std::to_string(state.moveY - 1));
 }
 
-void Run(std::istream& in, std::ostream& out, Session& session)
+void run(std::istream& in, std::ostream& out, Session& session)
 {
     std::string line;
     while (std::getline(in, line))

@@ -2,7 +2,7 @@
 // The computer opponent behind the text protocol of gomoku tournament managers: one
 // command a line in, one answer a line out. Plain C++ so that tests can drive it with
 // string streams.
-#include "core/GameState.h"
+#include "core/Position.h"
 #include "core/Random.h"
 #include <cstdint>
 #include <iosfwd>
@@ -19,7 +19,7 @@ struct Options {
 };
 
 // Reads --level 1|2|3 and --seed N; on a bad argument returns nothing and says why.
-std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error);
 
 class Session {
 public:
@@ -35,7 +35,7 @@ private:
     bool requireBoard(std::ostream& out) const;
     void newBoard(int32_t size);
 
-    std::unique_ptr<GameState> state_;
+    std::unique_ptr<Position> state_;
     Random random_;
     int32_t skillLevel_;
     bool started_ = false;
@@ -44,6 +44,6 @@ private:
 };
 
 // Feeds every line of the input to the session until END or the end of the input.
-void Run(std::istream& in, std::ostream& out, Session& session);
+void run(std::istream& in, std::ostream& out, Session& session);
 
 } // namespace quintora::pbrain

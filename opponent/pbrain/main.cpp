@@ -5,7 +5,7 @@
 int main(int argc, char** argv)
 {
     std::string error;
-    const auto options = quintora::pbrain::ParseOptions(argc, argv, error);
+    const auto options = quintora::pbrain::parseOptions(argc, argv, error);
     if (!options) {
         std::cerr << "pbrain-quintora: " << error << "\nusage: pbrain-quintora [--level 1|2|3] [--seed N]\n";
         return 2;
@@ -14,6 +14,6 @@ int main(int argc, char** argv)
     quintora::pbrain::Session session(options->skillLevel,
                                       options->seed.value_or(static_cast<uint32_t>(clock)));
     std::ios::sync_with_stdio(false);
-    quintora::pbrain::Run(std::cin, std::cout, session);
+    quintora::pbrain::run(std::cin, std::cout, session);
     return 0;
 }

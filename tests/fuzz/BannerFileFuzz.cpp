@@ -1,5 +1,5 @@
 #include "tests/fuzz/FuzzCheck.h"
-#include "ui/BannerFile.h"
+#include "files/BannerFile.h"
 
 #include <fstream>
 #include <string>
@@ -40,27 +40,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     static InputFile input;
     const fs::path& file = input.write(data, size);
-    const TBannerIndex index = LoadBannerIndex(file);
+    const BannerIndex index = loadBannerIndex(file);
 
-    FUZZ_CHECK(index.BannerCount >= 0 && index.BannerCount <= MaxBannerGroups);
-    FUZZ_CHECK(index.BannerCount == static_cast<int32_t>(index.BannerGroups.size()));
-    FUZZ_CHECK(index.group(0) == nullptr && index.group(index.BannerCount + 1) == nullptr);
+    FUZZ_CHECK(index.groupCount >= 0 && index.groupCount <= MaxBannerGroups);
+    FUZZ_CHECK(index.groupCount == static_cast<int32_t>(index.groups.size()));
+    FUZZ_CHECK(index.group(0) == nullptr && index.group(index.groupCount + 1) == nullptr);
     // Every image the index names was in the file whole, so every one can be taken out.
     int64_t imageBytes = 0;
-    for (int32_t g = 1; g <= index.BannerCount; ++g) {
-        const TBannerGroup* group = index.group(g);
-        FUZZ_CHECK(group != nullptr && group->ImageCount >= 1);
-        FUZZ_CHECK(group->Link.size() < BannerShortStringSize && group->Reserved.size() < BannerShortStringSize);
-        for (int32_t i = 1; i <= group->ImageCount; ++i) {
-            const std::vector<char> image = ExtractBanner(file, index, g, i);
+    for (int32_t g = 1; g <= index.groupCount; ++g) {
+        const BannerGroup* group = index.group(g);
+        FUZZ_CHECK(group != nullptr && group->imageCount >= 1);
+        FUZZ_CHECK(group->link.size() < BannerShortStringSize && group->reserved.size() < BannerShortStringSize);
+        for (int32_t i = 1; i <= group->imageCount; ++i) {
+            const std::vector<char> image = extractBanner(file, index, g, i);
             FUZZ_CHECK(image.size() <= static_cast<std::size_t>(MaxBannerDataSize));
             imageBytes += static_cast<int64_t>(image.size()) + BannerImageHeaderSize;
         }
-        FUZZ_CHECK(ExtractBanner(file, index, g, 0).empty());
-        FUZZ_CHECK(ExtractBanner(file, index, g, group->ImageCount + 1).empty());
+        FUZZ_CHECK(extractBanner(file, index, g, 0).empty());
+        FUZZ_CHECK(extractBanner(file, index, g, group->imageCount + 1).empty());
         imageBytes += BannerGroupHeaderSize;
     }
-    FUZZ_CHECK(index.BannerCount == 0 || BannerCountSize + imageBytes <= static_cast<int64_t>(size));
-    FUZZ_CHECK(ExtractBanner(file, index, index.BannerCount + 1, 1).empty());
+    FUZZ_CHECK(index.groupCount == 0 || BannerCountSize + imageBytes <= static_cast<int64_t>(size));
+    FUZZ_CHECK(extractBanner(file, index, index.groupCount + 1, 1).empty());
     return 0;
 }

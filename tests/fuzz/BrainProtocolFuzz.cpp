@@ -10,10 +10,10 @@ using namespace quintora;
 
 namespace {
 
-bool StartsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
 
 // A move "x,y" names a cell of the largest board.
-bool IsMove(std::string_view line)
+bool isMove(std::string_view line)
 {
     int x = -1;
     int y = -1;
@@ -26,12 +26,12 @@ bool IsMove(std::string_view line)
 }
 
 // Every answer is one printable line of a kind a manager understands.
-void CheckAnswer(std::string_view line)
+void checkAnswer(std::string_view line)
 {
     for (const char c : line)
         FUZZ_CHECK(c >= 0x20 && c <= 0x7e);
-    FUZZ_CHECK(IsMove(line) || line == "OK" || StartsWith(line, "ERROR ") || StartsWith(line, "MESSAGE ")
-               || StartsWith(line, "UNKNOWN ") || StartsWith(line, "name=\""));
+    FUZZ_CHECK(isMove(line) || line == "OK" || startsWith(line, "ERROR ") || startsWith(line, "MESSAGE ")
+               || startsWith(line, "UNKNOWN ") || startsWith(line, "name=\""));
 }
 
 } // namespace
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
     pbrain::Session session(3, 1);
-    pbrain::Run(in, out, session);
+    pbrain::run(in, out, session);
 
     std::istringstream answers(out.str());
     for (std::string line; std::getline(answers, line);)
-        CheckAnswer(line);
+        checkAnswer(line);
     return 0;
 }

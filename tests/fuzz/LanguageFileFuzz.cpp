@@ -1,4 +1,4 @@
-#include "app/LanguageFile.h"
+#include "files/LanguageFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <string>
@@ -8,11 +8,11 @@ using namespace quintora;
 
 namespace {
 
-bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
 
 // Lines are kept as UTF-8, so loading them again (behind a byte order mark, which is dropped)
 // must give the very same lines; anything still Latin-1 would come back converted.
-void CheckLinesAreKeptUtf8(const Texts& texts)
+void checkLinesAreKeptUtf8(const Texts& texts)
 {
     std::string text = "\xEF\xBB\xBF";
     for (const std::string& line : texts.lines())
@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     Texts texts;
     texts.loadFromBytes(bytes);
     for (const std::string& line : texts.lines())
-        FUZZ_CHECK(!HasLineBreakOrNul(line));
-    CheckLinesAreKeptUtf8(texts);
+        FUZZ_CHECK(!hasLineBreakOrNul(line));
+    checkLinesAreKeptUtf8(texts);
 
     for (const char* key : {"s1", "S2", "s37", "s38", "", "="})
-        FUZZ_CHECK(!HasLineBreakOrNul(texts.lookup(key)));
+        FUZZ_CHECK(!hasLineBreakOrNul(texts.lookup(key)));
     // The first line with a key is found under that key, spelt in any letter case.
     for (const std::string& line : texts.lines()) {
         const std::size_t eq = line.find('=');
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         break;
     }
 
-    const std::string name = LanguageNameOf(bytes);
+    const std::string name = languageNameOf(bytes);
     FUZZ_CHECK(name.size() == (size > 4 ? size - 4 : 0));
     FUZZ_CHECK(name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1) == std::string::npos);
     return 0;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> InputsOf(const fs::path& argument)
+std::vector<fs::path> inputsOf(const fs::path& argument)
 {
     if (!fs::is_directory(argument))
         return {argument};
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
 {
     std::size_t ran = 0;
     for (int i = 1; i < argc; ++i) {
-        for (const fs::path& input : InputsOf(argv[i])) {
+        for (const fs::path& input : inputsOf(argv[i])) {
             std::ifstream in(input, std::ios::binary);
             if (!in) {
                 std::fprintf(stderr, "cannot read %s\n", input.c_str());

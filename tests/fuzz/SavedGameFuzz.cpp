@@ -1,4 +1,4 @@
-#include "history/SavedGame.h"
+#include "game/SavedGame.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@ using namespace quintora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    const LoadResult loaded = DecodeSavedGame(std::span<const uint8_t>(data, size));
+    const LoadResult loaded = decodeSavedGame(std::span<const uint8_t>(data, size));
     if (!loaded.game) {
         FUZZ_CHECK(!loaded.error.empty());
         return 0;
@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // An accepted file is one the game can show, and saving it again gives the same bytes.
     const SavedGame& game = *loaded.game;
     FUZZ_CHECK(loaded.error.empty());
-    FUZZ_CHECK(game.BoardSize >= MinBoardSize && game.BoardSize <= MaxBoardSize);
-    FUZZ_CHECK(game.MoveX >= 0 && game.MoveX <= game.BoardSize);
-    FUZZ_CHECK(game.MoveY >= 0 && game.MoveY <= game.BoardSize);
-    const SavedGameBytes again = EncodeSavedGame(game);
+    FUZZ_CHECK(game.boardSize >= MinBoardSize && game.boardSize <= MaxBoardSize);
+    FUZZ_CHECK(game.moveX >= 0 && game.moveX <= game.boardSize);
+    FUZZ_CHECK(game.moveY >= 0 && game.moveY <= game.boardSize);
+    const SavedGameBytes again = encodeSavedGame(game);
     FUZZ_CHECK(size == again.size() && std::equal(again.begin(), again.end(), data));
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "files/SettingsStore.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <QDateTime>
@@ -19,20 +19,20 @@ struct Loaded {
 
     bool operator==(const Loaded& other) const
     {
-        return state->BoardSize == other.state->BoardSize && state->Stats == other.state->Stats
-            && settings.SkillLevel == other.settings.SkillLevel && settings.SkinIndex == other.settings.SkinIndex
-            && settings.FrameStyle == other.settings.FrameStyle && settings.MusicOn == other.settings.MusicOn
-            && settings.SoundOn == other.settings.SoundOn && settings.LangFile == other.settings.LangFile;
+        return state->boardSize == other.state->boardSize && state->stats == other.state->stats
+            && settings.skillLevel == other.settings.skillLevel && settings.skinIndex == other.settings.skinIndex
+            && settings.frameStyle == other.settings.frameStyle && settings.musicOn == other.settings.musicOn
+            && settings.soundOn == other.settings.soundOn && settings.languageFile == other.settings.languageFile;
     }
 
     // Reads the store at path into a fresh set of values.
     void load(const QString& path)
     {
-        state->BoardSize = 0;
-        state->Stats = {};
+        state->boardSize = 0;
+        state->stats = {};
         settings = Settings{};
         QSettings store(path, QSettings::IniFormat);
-        FUZZ_CHECK(LoadSettings(store, *state, settings));
+        FUZZ_CHECK(loadSettings(store, *state, settings));
     }
 };
 
@@ -40,14 +40,14 @@ struct Loaded {
 // changed: a rewrite of the same size within the same millisecond would go unseen, and a
 // file it has just written would be handed back from memory. So each of the two store
 // files gets a time of its own after it is written.
-QString StorePath(const char* name)
+QString storePath(const char* name)
 {
     static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
     return dir.filePath(QString::fromLatin1(name));
 }
 
-void StampAsNew(const QString& path)
+void stampAsNew(const QString& path)
 {
     static qint64 seconds = 0;
     QFile file(path);
@@ -59,26 +59,26 @@ void StampAsNew(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    const QString path = StorePath("input.ini");
+    const QString path = storePath("input.ini");
     {
         QFile file(path);
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
     }
-    StampAsNew(path);
+    stampAsNew(path);
     static Loaded first;
     first.load(path);
 
     // Whatever was read survives being written and read back, as it does between two runs.
     // The copy starts empty, and its new time makes Qt parse what it wrote instead of
     // handing back what it remembers.
-    const QString copyPath = StorePath("copy.ini");
+    const QString copyPath = storePath("copy.ini");
     QFile::remove(copyPath);
     {
         QSettings store(copyPath, QSettings::IniFormat);
-        FUZZ_CHECK(SaveSettings(store, *first.state, first.settings));
+        FUZZ_CHECK(saveSettings(store, *first.state, first.settings));
     }
-    StampAsNew(copyPath);
+    stampAsNew(copyPath);
     static Loaded second;
     second.load(copyPath);
     FUZZ_CHECK(first == second);

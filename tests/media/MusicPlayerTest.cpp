@@ -38,11 +38,11 @@ TEST_P(MusicPlayerOpenFailure, PlayerStaysClosedAndMusicSwitchOnlyFlips)
     EXPECT_FALSE(player.isOpen());
 
     Settings settings;
-    muClick(settings, player);
-    EXPECT_EQ(settings.MusicOn, 1);
+    toggleMusic(settings, player);
+    EXPECT_EQ(settings.musicOn, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
-    muClick(settings, player);
-    EXPECT_EQ(settings.MusicOn, 0);
+    toggleMusic(settings, player);
+    EXPECT_EQ(settings.musicOn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,7 @@ protected:
         device = std::make_unique<AudioDevice>();
         player = std::make_unique<MusicPlayer>(*device);
         ASSERT_TRUE(player->open(writeFile(dir.filePath("short.mid"), ShortPiece)));
-        QObject::connect(player.get(), &MusicPlayer::finished, [this] { MpNotify(settings, *player); });
+        QObject::connect(player.get(), &MusicPlayer::finished, [this] { restartMusicAtEnd(settings, *player); });
         notifications = std::make_unique<QSignalSpy>(player.get(), &MusicPlayer::finished);
         if (load == Load::Wait) {
             ASSERT_TRUE(finishesLoading(*player));
@@ -87,7 +87,7 @@ protected:
 TEST_F(MusicPlayerTest, PieceStartsAgainFromItsBeginningEachTimeItEndsWhileMusicIsOn)
 {
     start("disk");
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
     ASSERT_EQ(Mix_PlayingMusic(), 1);
 
     for (int end = 0; end < 2; ++end) {
@@ -100,9 +100,9 @@ TEST_F(MusicPlayerTest, PieceStartsAgainFromItsBeginningEachTimeItEndsWhileMusic
 TEST_F(MusicPlayerTest, EndOfPieceAfterMusicWasTurnedOffStartsNothing)
 {
     start("disk");
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
     // Closing the window turns the switch off without stopping the player.
-    settings.MusicOn = 0;
+    settings.musicOn = 0;
 
     ASSERT_TRUE(nextNotification());
     EXPECT_EQ(Mix_PlayingMusic(), 0);
@@ -112,10 +112,10 @@ TEST_F(MusicPlayerTest, EndOfPieceAfterMusicWasTurnedOffStartsNothing)
 TEST_F(MusicPlayerTest, SwitchingMusicOffStopsItForGood)
 {
     start("disk");
-    muClick(settings, *player);
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
+    toggleMusic(settings, *player);
 
-    EXPECT_EQ(settings.MusicOn, 0);
+    EXPECT_EQ(settings.musicOn, 0);
     ASSERT_TRUE(nextNotification()); // the stop's own notification
     EXPECT_FALSE(nextNotification(300));
     EXPECT_EQ(Mix_PlayingMusic(), 0);
@@ -124,13 +124,13 @@ TEST_F(MusicPlayerTest, SwitchingMusicOffStopsItForGood)
 TEST_F(MusicPlayerTest, SwitchingMusicOffAndOnStartsThePieceFromItsBeginning)
 {
     start("dummy");
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
     QTest::qWait(300);
     ASSERT_GE(player->position(), 250);
 
-    muClick(settings, *player);
-    muClick(settings, *player);
-    EXPECT_EQ(settings.MusicOn, 1);
+    toggleMusic(settings, *player);
+    toggleMusic(settings, *player);
+    EXPECT_EQ(settings.musicOn, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_LT(player->position(), 50);
 
@@ -158,10 +158,10 @@ TEST_P(MpNotifyTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
     player->stop();
     if (c.rewound)
         player->rewind();
-    settings.MusicOn = c.musicOn;
+    settings.musicOn = c.musicOn;
     const auto before = player->position();
 
-    MpNotify(settings, *player);
+    restartMusicAtEnd(settings, *player);
 
     EXPECT_EQ(Mix_PlayingMusic(), c.startsAgain ? 1 : 0);
     if (c.startsAgain)
@@ -180,7 +180,7 @@ TEST_F(MusicPlayerTest, PieceAskedForWhileLoadingStartsOnceLoaded)
 {
     start("dummy", Load::DoNotWait);
     ASSERT_TRUE(player->isLoading());
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
     EXPECT_EQ(player->position(), 0);
 
     ASSERT_TRUE(finishesLoading(*player));
@@ -191,8 +191,8 @@ TEST_F(MusicPlayerTest, PieceAskedForWhileLoadingStartsOnceLoaded)
 TEST_F(MusicPlayerTest, MusicSwitchedOffWhileLoadingStaysSilentOnceLoaded)
 {
     start("dummy", Load::DoNotWait);
-    muClick(settings, *player);
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
+    toggleMusic(settings, *player);
 
     ASSERT_TRUE(finishesLoading(*player));
     EXPECT_EQ(Mix_PlayingMusic(), 0);
@@ -203,7 +203,7 @@ TEST_F(MusicPlayerTest, MusicSwitchedOffWhileLoadingStaysSilentOnceLoaded)
 TEST_F(MusicPlayerTest, ClosingWhileLoadingLeavesNothingBehind)
 {
     start("dummy", Load::DoNotWait);
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
     player->close();
 
     EXPECT_FALSE(player->isOpen());
@@ -215,7 +215,7 @@ TEST_F(MusicPlayerTest, ClosingWhileLoadingLeavesNothingBehind)
 TEST_F(MusicPlayerTest, ClosingStopsTheMusicAndDropsNotificationsOnTheirWay)
 {
     start("dummy");
-    settings.MusicOn = 1;
+    settings.musicOn = 1;
     player->play();
     player->close();
 
@@ -223,8 +223,8 @@ TEST_F(MusicPlayerTest, ClosingStopsTheMusicAndDropsNotificationsOnTheirWay)
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     EXPECT_FALSE(nextNotification(300));
     // A closed player ignores the switch.
-    muClick(settings, *player);
-    muClick(settings, *player);
+    toggleMusic(settings, *player);
+    toggleMusic(settings, *player);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 

@@ -6,7 +6,7 @@
 namespace quintora {
 
 // The process's resident set in kilobytes, from /proc; 0 where there is no such file.
-inline long ResidentKilobytes()
+inline long residentKilobytes()
 {
     std::ifstream status("/proc/self/status");
     std::string line;

@@ -2,8 +2,8 @@
 #include <QLabel>
 
 #include "MainWindowFixture.h"
-#include "core/GameState.h"
-#include "core/Settings.h"
+#include "core/Position.h"
+#include "game/Settings.h"
 #include "ui/Artwork.h"
 
 namespace quintora::testing {
@@ -16,7 +16,7 @@ protected:
 
     QImage strip(int32_t skin, int code) const
     {
-        return Artwork::instance().Skin.copy(20 * code, 20 * (skin - 1), 20, 20);
+        return Artwork::instance().tiles.copy(20 * code, 20 * (skin - 1), 20, 20);
     }
     QImage cellPicture(int x, int y) const
     {
@@ -31,7 +31,7 @@ TEST_F(DrawingTest, TilesComeFromTheStripOfTheCurrentSkin)
     EXPECT_EQ(cellPicture(4, 7), strip(3, 0));
     click(3 * 20 + 5, 6 * 20 + 5); // cell (4, 7)
     EXPECT_EQ(cellPicture(4, 7), strip(3, 1));
-    EXPECT_EQ(cellPicture(app.state.MoveX, app.state.MoveY), strip(3, 2));
+    EXPECT_EQ(cellPicture(app.state.moveX, app.state.moveY), strip(3, 2));
 
     window->changeskin(item("N52"));
     EXPECT_EQ(cellPicture(4, 7), strip(5, 1));
@@ -41,10 +41,10 @@ TEST_F(DrawingTest, OddCyclicValueNeverReadsOutsideTheStrip)
 {
     stored->setValue("Skin", 10); // the first show leaves the cyclic value 9 behind
     start();
-    EXPECT_EQ(app.settings.SkinIndex, 9);
+    EXPECT_EQ(app.settings.skinIndex, 9);
     EXPECT_EQ(cellPicture(1, 1), strip(8, 0));
-    window->Button1Click();
-    EXPECT_EQ(app.settings.SkinIndex, 10);
+    window->newGame();
+    EXPECT_EQ(app.settings.skinIndex, 10);
     EXPECT_EQ(cellPicture(1, 1), strip(1, 0));
 }
 
@@ -53,9 +53,9 @@ TEST_F(DrawingTest, WinningLineSurvivesSkinAndFrameChanges)
     start();
     for (int x = 2; x <= 6; ++x)
         put(x, 3, CellComputer);
-    app.state.GameResult = ResultComputerFive;
-    app.state.MoveX = 4;
-    app.state.MoveY = 3;
+    app.state.gameResult = GameResult::ComputerFive;
+    app.state.moveX = 4;
+    app.state.moveY = 3;
     const auto expectMark = [this] {
         const QImage& board = window->boardPicture();
         const QRgb black = qRgb(0, 0, 0);
@@ -79,10 +79,10 @@ TEST_F(DrawingTest, WinningLineSurvivesSkinAndFrameChanges)
 TEST_F(DrawingTest, MoveNumberIsCentredWithThePatternShowingThrough)
 {
     start();
-    app.state.MoveNumber = 100;
+    app.state.moveNumber = 100;
     tick();
     const QImage band = window->bandPicture();
-    const int top = 27 + window->layout().ShapeInset;
+    const int top = 27 + window->layout().shapeInset;
     const QImage background = window->backgroundPicture().copy(0, top, band.width(), 24);
     ASSERT_EQ(band.size(), background.size());
     int left = band.width();
@@ -101,14 +101,14 @@ TEST_F(DrawingTest, MoveNumberIsCentredWithThePatternShowingThrough)
     // The white of the strip is not drawn: the corner of the first digit shows the pattern.
     EXPECT_EQ(band.pixel(start, 0), background.pixel(start, 0));
 
-    app.state.MoveNumber = 0;
+    app.state.moveNumber = 0;
     tick();
     EXPECT_EQ(window->bandPicture(), background);
 }
 
 TEST_F(DrawingTest, CaptionButtonsOnlyWhereTheFrameDrawsThem)
 {
-    stored->setValue("Form", FrameSquare);
+    stored->setValue("Form", FrameStyle::Square);
     stored->setValue("Size", 5);
     start();
     EXPECT_FALSE(window->findChild<QWidget*>("exc")->isVisible());
@@ -137,14 +137,14 @@ TEST_F(DrawingTest, HintMarkIsDrawnInItsCellAndWipedByTheNextMove)
     start();
     click(4 * 20 + 5, 4 * 20 + 5); // (5, 5); the computer answers (4, 4)
     const QImage before = window->boardPicture();
-    window->hintClick();
-    const int hx = app.state.HintX;
-    const int hy = app.state.HintY;
+    window->showHint();
+    const int hx = app.state.hintX;
+    const int hy = app.state.hintY;
     ASSERT_GE(hx, 1);
-    EXPECT_NE(cellPicture(hx, hy), strip(app.settings.SkinIndex, 0));
+    EXPECT_NE(cellPicture(hx, hy), strip(app.settings.skinIndex, 0));
     EXPECT_EQ(window->boardPicture().copy(0, 0, 20, 20), before.copy(0, 0, 20, 20));
-    window->undoClick();
-    EXPECT_EQ(cellPicture(hx, hy), strip(app.settings.SkinIndex, 0));
+    window->undoTurn();
+    EXPECT_EQ(cellPicture(hx, hy), strip(app.settings.skinIndex, 0));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
-#include "core/GameState.h"
+#include "core/Position.h"
 
 namespace quintora::testing {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
         app.state.cell(x, 2) = CellHuman;
     window->DrawNewField();
     play(5, 2); // the human's five
-    ASSERT_EQ(app.state.GameResult, ResultHumanFive);
+    ASSERT_EQ(app.state.gameResult, GameResult::HumanFive);
     const QImage finished = window->boardPicture();
     chosen = folder.filePath("won");
     window->save1Click();
@@ -50,10 +50,10 @@ TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
     chosen = folder.filePath("won.sav");
     window->load1Click();
     ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
-    EXPECT_EQ(app.state.BoardSize, 12);
-    EXPECT_EQ(app.state.GameResult, ResultHumanFive);
-    EXPECT_EQ(app.settings.SkillLevel, 3);
-    EXPECT_EQ(app.settings.SkinIndex, 3);
+    EXPECT_EQ(app.state.boardSize, 12);
+    EXPECT_EQ(app.state.gameResult, GameResult::HumanFive);
+    EXPECT_EQ(app.settings.skillLevel, 3);
+    EXPECT_EQ(app.settings.skinIndex, 3);
     EXPECT_TRUE(item("size12")->isChecked());
     EXPECT_TRUE(item("ha")->isChecked());
     EXPECT_TRUE(item("N32")->isChecked());
@@ -62,10 +62,10 @@ TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
 
     // A finished game takes no stone; undo and redo have nothing to work on yet.
     play(7, 7);
-    window->undoClick();
-    window->redoClick();
+    window->undoTurn();
+    window->redoTurn();
     EXPECT_EQ(app.state.cell(7, 7), CellEmpty);
-    EXPECT_EQ(app.state.HistoryTop, 0);
+    EXPECT_EQ(app.state.history.top, 0);
 }
 
 TEST_F(FilesTest, BrokenFileIsRefusedAndTheGameStays)
@@ -81,9 +81,9 @@ TEST_F(FilesTest, BrokenFileIsRefusedAndTheGameStays)
     window->load1Click();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("broken.sav"));
-    EXPECT_EQ(app.state.Board, before.Board);
-    EXPECT_EQ(app.state.MoveNumber, before.MoveNumber);
-    EXPECT_EQ(app.state.HistoryTop, before.HistoryTop);
+    EXPECT_EQ(app.state.board, before.board);
+    EXPECT_EQ(app.state.moveNumber, before.moveNumber);
+    EXPECT_EQ(app.state.history.top, before.history.top);
     EXPECT_EQ(window->boardPicture(), picture);
 }
 
@@ -109,7 +109,7 @@ TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosing)
     blocker.close();
     QSettings unwritable(folder.filePath("blocker/Quintora.conf"), QSettings::IniFormat);
     app.store = &unwritable;
-    app.state.GameResult = ResultComputerFive;
+    app.state.gameResult = GameResult::ComputerFive;
     QTimer dismiss;
     QObject::connect(&dismiss, &QTimer::timeout, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -117,7 +117,7 @@ TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosing)
     });
     dismiss.start(10);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(app.state.Stats[2], 1); // counted, though it could not be stored
+    EXPECT_EQ(app.state.stats[2], 1); // counted, though it could not be stored
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "MainWindowFixture.h"
-#include "core/GameState.h"
-#include "core/Settings.h"
+#include "core/Position.h"
+#include "game/Settings.h"
 
 namespace quintora::testing {
 namespace {
@@ -23,11 +23,11 @@ struct FirstShowTest : MainWindowTest {
         QDir().mkpath(data.filePath("Languages"));
         for (const auto& [committed, copy] : languages)
             QFile::copy(QStringLiteral(QUINTORA_DATA_DIR) + "Languages/" + committed, data.filePath("Languages/" + copy));
-        app.appDir = data.path() + "/";
+        app.dataDir = data.path() + "/";
     }
 };
 
-int CheckedSizeItems(const TForm1& window)
+int checkedSizeItems(const MainWindow& window)
 {
     int checked = 0;
     for (const QAction* action : window.findChildren<QAction*>())
@@ -39,17 +39,17 @@ int CheckedSizeItems(const TForm1& window)
 TEST_F(FirstShowTest, FirstStartWithoutStoredSettings)
 {
     start();
-    EXPECT_EQ(app.settings.SkillLevel, 2);
+    EXPECT_EQ(app.settings.skillLevel, 2);
     EXPECT_TRUE(item("me")->isChecked());
-    EXPECT_EQ(app.state.BoardSize, 10);
+    EXPECT_EQ(app.state.boardSize, 10);
     EXPECT_TRUE(item("size10")->isChecked());
-    EXPECT_EQ(app.settings.SkinIndex, 6);
+    EXPECT_EQ(app.settings.skinIndex, 6);
     EXPECT_TRUE(item("N62")->isChecked());
-    EXPECT_EQ(app.settings.FrameStyle, FrameRound);
+    EXPECT_EQ(app.settings.frameStyle, FrameStyle::Round);
     EXPECT_TRUE(item("kr1")->isChecked());
-    EXPECT_EQ(app.state.GameResult, ResultInPlay);
+    EXPECT_EQ(app.state.gameResult, GameResult::InPlay);
     EXPECT_EQ(app.state.cell(0, 0), CellBorder);
-    EXPECT_EQ(app.settings.LangFile, "languages\\English.lng");
+    EXPECT_EQ(app.settings.languageFile, "languages\\English.lng");
     EXPECT_TRUE(item("English")->isChecked());
 }
 
@@ -63,7 +63,7 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
     const Case cases[] = {
         {"Skill", 0, 2}, {"Skill", 4, 2}, {"Size", 4, 10}, {"Size", 36, 10}, {"Size", 0, 10},
         {"Skin", 13, 12}, {"Skin", 9, 8}, {"Skin", 19, 4}, {"Skin", 0, 4}, {"Skin", 17, 16},
-        {"Form", 7, FrameRound}, {"Form", 100, FrameClassic}, {"Form", 0, FrameSquare},
+        {"Form", 7, FrameStyle::Round}, {"Form", 100, FrameStyle::Classic}, {"Form", 0, FrameStyle::Square},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
@@ -73,13 +73,13 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
         app.state = GameState{};
         app.settings = Settings{};
         start();
-        const int32_t actual = std::string(c.name) == "Skill" ? app.settings.SkillLevel
-                             : std::string(c.name) == "Size"  ? app.state.BoardSize
-                             : std::string(c.name) == "Skin"  ? app.settings.SkinIndex
-                                                              : app.settings.FrameStyle;
+        const int32_t actual = std::string(c.name) == "Skill" ? app.settings.skillLevel
+                             : std::string(c.name) == "Size"  ? app.state.boardSize
+                             : std::string(c.name) == "Skin"  ? app.settings.skinIndex
+                                                              : app.settings.frameStyle;
         EXPECT_EQ(actual, c.expected);
         if (std::string(c.name) == "Size") {
-            EXPECT_EQ(CheckedSizeItems(*window), 0); // marked against the value as stored
+            EXPECT_EQ(checkedSizeItems(*window), 0); // marked against the value as stored
         }
     }
 }
@@ -88,23 +88,23 @@ TEST_F(FirstShowTest, CyclicSkinComesBackAsStored)
 {
     stored->setValue("Skin", 13);
     start();
-    EXPECT_EQ(app.settings.SkinIndex, 12);
+    EXPECT_EQ(app.settings.skinIndex, 12);
     EXPECT_TRUE(item("Cy")->isChecked());
-    window->Button1Click();
-    EXPECT_EQ(app.settings.SkinIndex, 13);
+    window->newGame();
+    EXPECT_EQ(app.settings.skinIndex, 13);
 }
 
 TEST_F(FirstShowTest, MinimisingAndRestoringStartsNoNewGame)
 {
     start();
     click(45, 45);
-    ASSERT_EQ(app.state.MoveNumber, 1);
+    ASSERT_EQ(app.state.moveNumber, 1);
     window->showMinimized();
     window->showNormal();
     window->hide();
     window->show();
-    EXPECT_EQ(app.state.MoveNumber, 1);
-    EXPECT_EQ(CheckedSizeItems(*window), 1);
+    EXPECT_EQ(app.state.moveNumber, 1);
+    EXPECT_EQ(checkedSizeItems(*window), 1);
 }
 
 TEST_F(FirstShowTest, MusicAndSoundOffWhenThePlayerCannotOpen)
@@ -115,12 +115,12 @@ TEST_F(FirstShowTest, MusicAndSoundOffWhenThePlayerCannotOpen)
     stored->setValue("Music", 1);
     stored->setValue("Sound", 1);
     start();
-    EXPECT_EQ(app.settings.MusicOn, 0);
-    EXPECT_EQ(app.settings.SoundOn, 0);
+    EXPECT_EQ(app.settings.musicOn, 0);
+    EXPECT_EQ(app.settings.soundOn, 0);
     EXPECT_FALSE(item("mu")->isChecked());
     EXPECT_FALSE(item("so")->isChecked());
-    window->soClick(); // the sound can still be switched on
-    EXPECT_EQ(app.settings.SoundOn, 1);
+    window->toggleSound(); // the sound can still be switched on
+    EXPECT_EQ(app.settings.soundOn, 1);
     EXPECT_TRUE(item("so")->isChecked());
 }
 
@@ -135,10 +135,10 @@ TEST_F(FirstShowTest, LanguageMenuListsFilesInByteOrderAndChecksTheCurrentOne)
     EXPECT_EQ(languages[0]->text(), "Deutsch");
     EXPECT_EQ(languages[1]->text(), "English");
     EXPECT_TRUE(languages[1]->isChecked());
-    EXPECT_EQ(app.settings.LangFile, "languages\\English.lng");
+    EXPECT_EQ(app.settings.languageFile, "languages\\English.lng");
 
     window->Qwe(languages[0]);
-    EXPECT_EQ(app.settings.LangFile, "languages\\Deutsch.lng");
+    EXPECT_EQ(app.settings.languageFile, "languages\\Deutsch.lng");
     EXPECT_NE(caption("ne"), "&New game");
 }
 
@@ -157,7 +157,7 @@ TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("Deutsch.lng"));
     EXPECT_EQ(caption("ne"), before);
-    EXPECT_EQ(app.settings.LangFile, "languages\\English.lng");
+    EXPECT_EQ(app.settings.languageFile, "languages\\English.lng");
     EXPECT_TRUE(languages[1]->isChecked());
     EXPECT_FALSE(languages[0]->isChecked());
 }
@@ -165,9 +165,9 @@ TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
 TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
 {
     start();
-    app.state.GameResult = ResultComputerFive;
+    app.state.gameResult = GameResult::ComputerFive;
     window->SizeItemClick(item("size12"));  // counts the finished game
-    app.state.GameResult = ResultHumanFive; // and one more left on the board at closing
+    app.state.gameResult = GameResult::HumanFive; // and one more left on the board at closing
     int dialogs = 0;
     QTimer dismiss;
     QObject::connect(&dismiss, &QTimer::timeout, [&dialogs] {
@@ -185,7 +185,7 @@ TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
     EXPECT_EQ(stored->value("s1").toInt(), 1);
     EXPECT_EQ(stored->value("s2").toInt(), 1);
     EXPECT_EQ(stored->value("Size").toInt(), 12);
-    EXPECT_EQ(app.settings.MusicOn, 0);
+    EXPECT_EQ(app.settings.musicOn, 0);
 }
 
 } // namespace

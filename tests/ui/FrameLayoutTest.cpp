@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Settings.h"
+#include "game/Settings.h"
 #include "ui/FrameLayout.h"
 #include "ui/WindowShape.h"
 
@@ -26,48 +26,48 @@ TEST(FrameLayout, WorkedSizesOfAllThreeStyles)
 {
     for (const WorkedSize& w : kWorkedSizes) {
         SCOPED_TRACE(w.board);
-        const int32_t band = TopBandFor(w.board);
-        const FrameLayout classic = ComputeFrameLayout(FrameClassic, w.board, band);
+        const int32_t band = topBandFor(w.board);
+        const FrameLayout classic = computeFrameLayout(FrameStyle::Classic, w.board, band);
         EXPECT_TRUE(classic.framed);
         EXPECT_EQ(classic.width, w.classicWidth);
         EXPECT_EQ(classic.height, w.classicHeight);
         EXPECT_TRUE(classic.shape.empty());
-        EXPECT_EQ(classic.PanelLeft, band);
-        EXPECT_EQ(classic.PanelTop, band + 25);
+        EXPECT_EQ(classic.panelLeft, band);
+        EXPECT_EQ(classic.panelTop, band + 25);
 
-        const FrameLayout square = ComputeFrameLayout(FrameSquare, w.board, band);
+        const FrameLayout square = computeFrameLayout(FrameStyle::Square, w.board, band);
         EXPECT_FALSE(square.framed);
         EXPECT_EQ(square.width, w.classicWidth);
         EXPECT_EQ(square.height, w.classicHeight);
-        EXPECT_EQ(square.TabOffset, 10);
+        EXPECT_EQ(square.tabOffset, 10);
         ASSERT_EQ(square.shape.size(), 1u);
         EXPECT_EQ(square.shape[0].ellipseWidth, 40);
         EXPECT_EQ(square.shape[0].ellipseHeight, 60);
 
-        const FrameLayout round = ComputeFrameLayout(FrameRound, w.board, band);
+        const FrameLayout round = computeFrameLayout(FrameStyle::Round, w.board, band);
         EXPECT_FALSE(round.framed);
         EXPECT_EQ(round.width, w.roundWidth);
         EXPECT_EQ(round.height, w.roundHeight);
-        EXPECT_EQ(round.TabOffset, w.roundTab);
-        EXPECT_EQ(round.BodyInset, w.roundBody);
-        EXPECT_EQ(round.ShapeInset, 5);
-        EXPECT_EQ(round.SideMargin, w.board);
+        EXPECT_EQ(round.tabOffset, w.roundTab);
+        EXPECT_EQ(round.bodyInset, w.roundBody);
+        EXPECT_EQ(round.shapeInset, 5);
+        EXPECT_EQ(round.sideMargin, w.board);
     }
 }
 
 TEST(FrameLayout, TopBand)
 {
-    EXPECT_EQ(TopBandFor(5), 33);
-    EXPECT_EQ(TopBandFor(25), 27);
+    EXPECT_EQ(topBandFor(5), 33);
+    EXPECT_EQ(topBandFor(25), 27);
     for (int32_t size : {6, 10, 24, 26, 35})
-        EXPECT_EQ(TopBandFor(size), 30);
+        EXPECT_EQ(topBandFor(size), 30);
 }
 
 TEST(FrameLayout, RoundStyleOnTenByTen)
 {
-    const FrameLayout layout = ComputeFrameLayout(FrameRound, 10, 30);
-    EXPECT_EQ(layout.PanelLeft, 24);
-    EXPECT_EQ(layout.PanelTop, 60);
+    const FrameLayout layout = computeFrameLayout(FrameStyle::Round, 10, 30);
+    EXPECT_EQ(layout.panelLeft, 24);
+    EXPECT_EQ(layout.panelTop, 60);
     ASSERT_EQ(layout.shape.size(), 2u);
     const RoundRect& tab = layout.shape[0];
     const RoundRect& body = layout.shape[1];
@@ -76,7 +76,7 @@ TEST(FrameLayout, RoundStyleOnTenByTen)
     EXPECT_EQ((std::array{body.left, body.top, body.right, body.bottom, body.ellipseWidth, body.ellipseHeight}),
               (std::array{15, 30, 235, 285, 90, 125}));
 
-    const QRegion mask = ShapeRegion(layout.shape);
+    const QRegion mask = shapeRegion(layout.shape);
     EXPECT_TRUE(mask.contains(QPoint(125, 12)));   // the tab
     EXPECT_FALSE(mask.contains(QPoint(125, 27)));  // the gap between tab and body
     EXPECT_TRUE(mask.contains(QPoint(125, 30)));   // the body's top edge
@@ -92,15 +92,15 @@ TEST(FrameLayout, RoundStyleOnTenByTen)
 
 TEST(FrameLayout, RoundStyleOnTwentyByTwenty)
 {
-    const FrameLayout layout = ComputeFrameLayout(FrameRound, 20, 30);
-    EXPECT_EQ(layout.PanelLeft, 19);
-    EXPECT_EQ(layout.PanelTop, 60);
+    const FrameLayout layout = computeFrameLayout(FrameStyle::Round, 20, 30);
+    EXPECT_EQ(layout.panelLeft, 19);
+    EXPECT_EQ(layout.panelTop, 60);
     const RoundRect& tab = layout.shape[0];
     const RoundRect& body = layout.shape[1];
     EXPECT_EQ((std::array{tab.left, tab.right}), (std::array{95, 345}));
     EXPECT_EQ((std::array{body.left, body.top, body.right, body.bottom, body.ellipseWidth, body.ellipseHeight}),
               (std::array{0, 30, 440, 485, 90, 225}));
-    const QRegion mask = ShapeRegion(layout.shape);
+    const QRegion mask = shapeRegion(layout.shape);
     EXPECT_FALSE(mask.contains(QPoint(50, 10)));  // left of the tab
     EXPECT_TRUE(mask.contains(QPoint(200, 10)));
     EXPECT_FALSE(mask.contains(QPoint(400, 10))); // right of the tab
@@ -111,10 +111,10 @@ TEST(FrameLayout, RoundStyleOnTwentyByTwenty)
 
 TEST(FrameLayout, SquareStyleOnTenByTen)
 {
-    const FrameLayout layout = ComputeFrameLayout(FrameSquare, 10, 30);
-    EXPECT_EQ(layout.PanelLeft, 30);
-    EXPECT_EQ(layout.PanelTop, 55);
-    const QRegion mask = ShapeRegion(layout.shape);
+    const FrameLayout layout = computeFrameLayout(FrameStyle::Square, 10, 30);
+    EXPECT_EQ(layout.panelLeft, 30);
+    EXPECT_EQ(layout.panelTop, 55);
+    const QRegion mask = shapeRegion(layout.shape);
     EXPECT_TRUE(mask.contains(QPoint(130, 0)));
     EXPECT_TRUE(mask.contains(QPoint(0, 140)));
     EXPECT_FALSE(mask.contains(QPoint(0, 0)));
@@ -124,16 +124,16 @@ TEST(FrameLayout, SquareStyleOnTenByTen)
 
 TEST(FrameLayout, CaptionButtonsAndMoveNumberBand)
 {
-    EXPECT_TRUE(HasDrawnCaptionButtons(FrameRound, 5));
-    EXPECT_FALSE(HasDrawnCaptionButtons(FrameSquare, 5));
-    EXPECT_TRUE(HasDrawnCaptionButtons(FrameSquare, 6));
-    EXPECT_FALSE(HasDrawnCaptionButtons(FrameClassic, 20));
-    EXPECT_EQ(CloseButtonLeft(FrameRound, 95, 440), 325);
-    EXPECT_EQ(CloseButtonLeft(FrameSquare, 10, 260), 225);
-    EXPECT_EQ(MoveNumberBandTop(FrameRound, 10, 5), 32);
-    EXPECT_EQ(MoveNumberBandTop(FrameSquare, 10, 0), 25);
-    EXPECT_EQ(MoveNumberBandTop(FrameSquare, 5, 0), 27);
-    EXPECT_EQ(MoveNumberBandTop(FrameClassic, 10, 0), 27);
+    EXPECT_TRUE(hasDrawnCaptionButtons(FrameStyle::Round, 5));
+    EXPECT_FALSE(hasDrawnCaptionButtons(FrameStyle::Square, 5));
+    EXPECT_TRUE(hasDrawnCaptionButtons(FrameStyle::Square, 6));
+    EXPECT_FALSE(hasDrawnCaptionButtons(FrameStyle::Classic, 20));
+    EXPECT_EQ(closeButtonLeft(FrameStyle::Round, 95, 440), 325);
+    EXPECT_EQ(closeButtonLeft(FrameStyle::Square, 10, 260), 225);
+    EXPECT_EQ(moveNumberBandTop(FrameStyle::Round, 10, 5), 32);
+    EXPECT_EQ(moveNumberBandTop(FrameStyle::Square, 10, 0), 25);
+    EXPECT_EQ(moveNumberBandTop(FrameStyle::Square, 5, 0), 27);
+    EXPECT_EQ(moveNumberBandTop(FrameStyle::Classic, 10, 0), 27);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include <QMenu>
 
 #include "MainWindowFixture.h"
-#include "core/GameState.h"
+#include "core/Position.h"
 
 namespace quintora::testing {
 namespace {
@@ -19,8 +19,8 @@ protected:
     // Plays the human's stone at a free cell of the first rows.
     void playTurn()
     {
-        for (int y = 1; y <= app.state.BoardSize; ++y)
-            for (int x = 1; x <= app.state.BoardSize; ++x)
+        for (int y = 1; y <= app.state.boardSize; ++y)
+            for (int x = 1; x <= app.state.boardSize; ++x)
                 if (app.state.cell(x, y) == CellEmpty) {
                     click((x - 1) * 20 + 10, (y - 1) * 20 + 10);
                     return;
@@ -32,34 +32,34 @@ TEST_F(MenusTest, UndoAndRedoKeys)
 {
     playTurn();
     playTurn();
-    ASSERT_EQ(app.state.MoveNumber, 2);
+    ASSERT_EQ(app.state.moveNumber, 2);
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(app.state.MoveNumber, 1);
+    EXPECT_EQ(app.state.moveNumber, 1);
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(app.state.MoveNumber, 2);
+    EXPECT_EQ(app.state.moveNumber, 2);
     press(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(app.state.MoveNumber, 1);
+    EXPECT_EQ(app.state.moveNumber, 1);
 }
 
 TEST_F(MenusTest, KeysOutsideTheTableRunNothing)
 {
     playTurn();
-    const auto board = app.state.Board;
-    const int32_t moves = app.state.MoveNumber;
+    const auto board = app.state.board;
+    const int32_t moves = app.state.moveNumber;
     press(Qt::Key_F2, Qt::ShiftModifier);
     press(Qt::Key_F2, Qt::AltModifier);
     press(Qt::Key_H, Qt::ControlModifier);
     press(Qt::Key_H, Qt::ShiftModifier);
     press(Qt::Key_Q);
     press(Qt::Key_X);
-    EXPECT_EQ(app.state.Board, board);
-    EXPECT_EQ(app.state.MoveNumber, moves);
-    EXPECT_EQ(app.state.HintX, 0);
+    EXPECT_EQ(app.state.board, board);
+    EXPECT_EQ(app.state.moveNumber, moves);
+    EXPECT_EQ(app.state.hintX, 0);
 
     press(Qt::Key_H);
-    EXPECT_GT(app.state.HintX, 0);
+    EXPECT_GT(app.state.hintX, 0);
     press(Qt::Key_F2);
-    EXPECT_EQ(app.state.MoveNumber, 0);
+    EXPECT_EQ(app.state.moveNumber, 0);
 }
 
 TEST_F(MenusTest, KeysReachCommandsWhoseItemsAreDisabled)
@@ -68,14 +68,14 @@ TEST_F(MenusTest, KeysReachCommandsWhoseItemsAreDisabled)
     EXPECT_FALSE(item("undo")->isEnabled());
     EXPECT_FALSE(item("save1")->isEnabled());
     press(Qt::Key_Z, Qt::ControlModifier); // does nothing by its own check
-    EXPECT_EQ(app.state.HistoryTop, 0);
+    EXPECT_EQ(app.state.history.top, 0);
     playTurn();
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(app.state.HistoryTop, 0);
-    EXPECT_EQ(app.state.RedoCount, 2);
+    EXPECT_EQ(app.state.history.top, 0);
+    EXPECT_EQ(app.state.history.redoCount, 2);
     EXPECT_FALSE(item("redo")->isEnabled()); // not yet: the timer has not ticked
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(app.state.HistoryTop, 2);
+    EXPECT_EQ(app.state.history.top, 2);
 }
 
 TEST_F(MenusTest, EnabledStatesFollowTheGameAtTheNextTick)
@@ -89,11 +89,11 @@ TEST_F(MenusTest, EnabledStatesFollowTheGameAtTheNextTick)
     tick();
     EXPECT_TRUE(item("undo")->isEnabled());
     EXPECT_TRUE(item("save1")->isEnabled());
-    window->undoClick();
+    window->undoTurn();
     tick();
     EXPECT_FALSE(item("undo")->isEnabled());
     EXPECT_TRUE(item("redo")->isEnabled());
-    app.state.GameResult = ResultFullBoard;
+    app.state.gameResult = GameResult::FullBoard;
     tick();
     EXPECT_FALSE(item("hint")->isEnabled());
 }
@@ -103,8 +103,8 @@ TEST_F(MenusTest, PickingASizeMovesTheOnlyCheckMarkAndStartsANewGame)
     ASSERT_TRUE(item("size10")->isChecked());
     playTurn();
     window->SizeItemClick(item("size20"));
-    EXPECT_EQ(app.state.BoardSize, 20);
-    EXPECT_EQ(app.state.MoveNumber, 0);
+    EXPECT_EQ(app.state.boardSize, 20);
+    EXPECT_EQ(app.state.moveNumber, 0);
     int checked = 0;
     for (int n = 5; n <= 35; ++n)
         checked += item(QStringLiteral("size%1").arg(n).toLatin1().constData())->isChecked() ? 1 : 0;
@@ -112,7 +112,7 @@ TEST_F(MenusTest, PickingASizeMovesTheOnlyCheckMarkAndStartsANewGame)
     EXPECT_TRUE(item("size20")->isChecked());
     playTurn();
     window->SizeItemClick(item("size20"));
-    EXPECT_EQ(app.state.MoveNumber, 0);
+    EXPECT_EQ(app.state.moveNumber, 0);
 }
 
 TEST_F(MenusTest, SizeItemsAreBuiltInFourGroups)
@@ -134,8 +134,8 @@ TEST_F(MenusTest, PickingASkillStartsANewGameWithItsPattern)
     playTurn();
     const QImage before = window->backgroundPicture();
     window->baClick();
-    EXPECT_EQ(app.settings.SkillLevel, 1);
-    EXPECT_EQ(app.state.MoveNumber, 0);
+    EXPECT_EQ(app.settings.skillLevel, 1);
+    EXPECT_EQ(app.state.moveNumber, 0);
     EXPECT_TRUE(item("ba")->isChecked());
     EXPECT_NE(window->backgroundPicture(), before);
 }

@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "ResidentMemory.h"
-#include "core/GameState.h"
+#include "core/Position.h"
 
 namespace quintora::testing {
 namespace {
@@ -37,12 +37,12 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
     int played = 0;
     while (played < turns) {
         if (played == turns / 5 && warmedUp == 0)
-            warmedUp = ResidentKilobytes();
-        const int32_t side = app.state.BoardSize;
+            warmedUp = residentKilobytes();
+        const int32_t side = app.state.boardSize;
         switch (pick(40)) {
-        case 0: window->undoClick(); break;
-        case 1: window->redoClick(); break;
-        case 2: window->hintClick(); break;
+        case 0: window->undoTurn(); break;
+        case 1: window->redoTurn(); break;
+        case 2: window->showHint(); break;
         case 3: window->changeskin(item(skins[pick(9)])); break;
         case 4: window->kr1Click(item(frames[pick(3)])); break;
         case 5: if (pick(4) == 0) window->SizeItemClick(item(sizes[pick(6)])); break;
@@ -50,24 +50,24 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
         case 7: if (!languages.isEmpty()) window->Qwe(languages[pick(static_cast<int>(languages.size()))]); break;
         case 8: window->save1Click(); break;
         case 9: if (QFile::exists(saved)) window->load1Click(); break;
-        case 10: window->Button1Click(); break;
+        case 10: window->newGame(); break;
         default: {
-            const int32_t before = app.state.MoveNumber;
+            const int32_t before = app.state.moveNumber;
             click(pick(side * 20), pick(side * 20));
-            if (app.state.MoveNumber > before)
+            if (app.state.moveNumber > before)
                 ++played;
-            if (app.state.isOver() || app.state.StoneCount >= side * side - 1)
-                window->Button1Click();
+            if (app.state.isOver() || app.state.stoneCount >= side * side - 1)
+                window->newGame();
             break;
         }
         }
         tick();
-        ASSERT_EQ(app.state.StoneCount, CountStones(app.state));
-        ASSERT_GE(app.state.HistoryTop, 0);
-        ASSERT_LE(app.state.HistoryTop + app.state.RedoCount, HistoryCapacity);
+        ASSERT_EQ(app.state.stoneCount, countStones(app.state));
+        ASSERT_GE(app.state.history.top, 0);
+        ASSERT_LE(app.state.history.top + app.state.history.redoCount, HistoryCapacity);
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
-    const long finished = ResidentKilobytes();
+    const long finished = residentKilobytes();
     std::printf("soak: %d turns, resident memory %ld kB after warm-up, %ld kB at the end\n", played, warmedUp,
                 finished);
 #if !defined(__SANITIZE_ADDRESS__)

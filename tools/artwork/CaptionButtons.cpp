@@ -1,6 +1,7 @@
 #include "CaptionButtons.h"
 
 #include "Colours.h"
+#include "assets/ArtworkSizes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace artwork {
 namespace {
 
 constexpr int Size = 15;
-constexpr double Face = 14.0;
+constexpr double Face = quintora::artwork_sizes::CaptionButtonFace;
 
 QImage drawButton(const QColor &base, const std::function<void(QPainterPath &)> &symbol)
 {

@@ -7,10 +7,10 @@ namespace quintora::banner {
 
 // The records of a banner file, appended one at a time; tests use them to build files that
 // break the rules on purpose.
-void AppendInt32(std::vector<char>& out, int32_t value);
-void AppendShortString(std::vector<char>& out, const std::string& text); // at most 255 bytes
-void AppendGroupHeader(std::vector<char>& out, const std::string& link, int32_t imageCount);
-void AppendImageEntry(std::vector<char>& out, const std::vector<char>& data);
+void appendInt32(std::vector<char>& out, int32_t value);
+void appendShortString(std::vector<char>& out, const std::string& text); // at most 255 bytes
+void appendGroupHeader(std::vector<char>& out, const std::string& link, int32_t imageCount);
+void appendImageEntry(std::vector<char>& out, const std::vector<char>& data);
 
 struct BannerGroupSource {
     std::string link;
@@ -18,6 +18,6 @@ struct BannerGroupSource {
 };
 
 // A whole banner file. Throws std::invalid_argument for groups the game would refuse.
-std::vector<char> PackBannerFile(const std::vector<BannerGroupSource>& groups);
+std::vector<char> packBannerFile(const std::vector<BannerGroupSource>& groups);
 
 } // namespace quintora::banner

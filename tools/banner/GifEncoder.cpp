@@ -127,7 +127,7 @@ void validate(const GifAnimation& animation)
 
 } // namespace
 
-std::vector<uint8_t> LzwCompress(const std::vector<uint8_t>& indices, int minCodeSize)
+std::vector<uint8_t> lzwCompress(const std::vector<uint8_t>& indices, int minCodeSize)
 {
     const int clearCode = 1 << minCodeSize;
     const int endCode = clearCode + 1;
@@ -167,7 +167,7 @@ std::vector<uint8_t> LzwCompress(const std::vector<uint8_t>& indices, int minCod
     return out;
 }
 
-std::vector<char> EncodeGif(const GifAnimation& animation)
+std::vector<char> encodeGif(const GifAnimation& animation)
 {
     validate(animation);
     const int width = animation.width;
@@ -229,7 +229,7 @@ std::vector<char> EncodeGif(const GifAnimation& animation)
         put8(out, 0); // no local palette, not interlaced
 
         put8(out, minCodeSize);
-        const std::vector<uint8_t> codes = LzwCompress(crop(*s.frame, width, s.rect), minCodeSize);
+        const std::vector<uint8_t> codes = lzwCompress(crop(*s.frame, width, s.rect), minCodeSize);
         for (size_t at = 0; at < codes.size(); at += MaxSubBlock) {
             const size_t length = std::min<size_t>(MaxSubBlock, codes.size() - at);
             put8(out, static_cast<int>(length));

@@ -27,11 +27,11 @@ struct GifAnimation {
 
 // The variable-length LZW code stream of GIF image data for the given minimum code size,
 // packed into bytes (not yet cut into sub-blocks).
-std::vector<uint8_t> LzwCompress(const std::vector<uint8_t>& indices, int minCodeSize);
+std::vector<uint8_t> lzwCompress(const std::vector<uint8_t>& indices, int minCodeSize);
 
 // A complete GIF89a file. After the first frame only the rectangle that changed is stored,
 // and a frame equal to the one before it lengthens that frame instead.
 // Throws std::invalid_argument for an animation that cannot be written.
-std::vector<char> EncodeGif(const GifAnimation& animation);
+std::vector<char> encodeGif(const GifAnimation& animation);
 
 } // namespace quintora::banner

@@ -35,14 +35,14 @@ const std::map<char, Glyph>& glyphs()
 
 } // namespace
 
-int TextWidth(const std::string& text, int scale)
+int textWidth(const std::string& text, int scale)
 {
     if (text.empty())
         return 0;
     return static_cast<int>(text.size()) * (GlyphWidth + 1) * scale - scale;
 }
 
-void DrawText(IndexedCanvas& canvas, const std::string& text, int left, int top, int scale,
+void drawText(IndexedCanvas& canvas, const std::string& text, int left, int top, int scale,
               const std::function<uint8_t(int x, int y)>& colourAt)
 {
     for (size_t i = 0; i < text.size(); ++i) {

@@ -11,11 +11,11 @@ namespace quintora::banner {
 inline constexpr int GlyphWidth = 5;
 inline constexpr int GlyphHeight = 7;
 
-int TextWidth(const std::string& text, int scale);
+int textWidth(const std::string& text, int scale);
 
 // Draws text with its top left corner at (left, top), every font pixel a scale x scale
 // square; colourAt gives the palette entry of each canvas pixel the text covers.
-void DrawText(IndexedCanvas& canvas, const std::string& text, int left, int top, int scale,
+void drawText(IndexedCanvas& canvas, const std::string& text, int left, int top, int scale,
               const std::function<uint8_t(int x, int y)>& colourAt);
 
 } // namespace quintora::banner

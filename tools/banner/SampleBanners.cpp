@@ -44,7 +44,7 @@ double distanceToSegment(double x, double y, double ax, double ay, double bx, do
 
 } // namespace
 
-GifAnimation FiveInARowAnimation()
+GifAnimation fiveInARowAnimation()
 {
     Palette palette;
     const Ramp wood = palette.ramp({184, 136, 76}, {232, 190, 122}, 16);
@@ -102,7 +102,7 @@ GifAnimation FiveInARowAnimation()
     return animation;
 }
 
-GifAnimation SpinningStoneAnimation()
+GifAnimation spinningStoneAnimation()
 {
     Palette palette;
     const Ramp slate = palette.ramp({34, 44, 64}, {70, 86, 116}, 16);
@@ -152,7 +152,7 @@ GifAnimation SpinningStoneAnimation()
     return animation;
 }
 
-GifAnimation ShimmerTitleAnimation()
+GifAnimation shimmerTitleAnimation()
 {
     Palette palette;
     const Ramp sky = palette.ramp({14, 18, 44}, {46, 32, 86}, 16);
@@ -164,9 +164,9 @@ GifAnimation ShimmerTitleAnimation()
     const std::string title = "Quintora";
     const std::string line = "FIVE IN A ROW";
     constexpr int TitleScale = 2;
-    const int titleLeft = (BannerSide - TextWidth(title, TitleScale)) / 2;
+    const int titleLeft = (BannerSide - textWidth(title, TitleScale)) / 2;
     constexpr int TitleTop = 20;
-    const int lineLeft = (BannerSide - TextWidth(line, 1)) / 2;
+    const int lineLeft = (BannerSide - textWidth(line, 1)) / 2;
     constexpr int LineTop = 50;
     constexpr int StoneRow = 78;
 
@@ -184,13 +184,13 @@ GifAnimation ShimmerTitleAnimation()
             for (int x = 0; x < BannerSide; ++x)
                 canvas.set(x, y, sky.at(static_cast<double>(y) / BannerSide));
         }
-        DrawText(canvas, title, titleLeft + TitleScale, TitleTop + TitleScale, TitleScale,
+        drawText(canvas, title, titleLeft + TitleScale, TitleTop + TitleScale, TitleScale,
                  [shadow](int, int) { return shadow; });
-        DrawText(canvas, title, titleLeft, TitleTop, TitleScale, [&](int x, int y) {
+        drawText(canvas, title, titleLeft, TitleTop, TitleScale, [&](int x, int y) {
             const double depth = static_cast<double>(y - TitleTop) / (GlyphHeight * TitleScale);
             return gold.at(0.32 - 0.15 * depth + 0.9 * shine(x, y));
         });
-        DrawText(canvas, line, lineLeft, LineTop, 1, [subtitle](int, int) { return subtitle; });
+        drawText(canvas, line, lineLeft, LineTop, 1, [subtitle](int, int) { return subtitle; });
         for (int s = 0; s < 5; ++s) {
             const int x = 22 + 14 * s;
             canvas.drawStone(x, StoneRow, 6, shine(x, StoneRow) > 0.3 ? stones.light : stones.dark);
@@ -201,12 +201,12 @@ GifAnimation ShimmerTitleAnimation()
     return animation;
 }
 
-std::vector<SampleBanner> SampleBanners()
+std::vector<SampleBanner> sampleBanners()
 {
     return {
-        {"five-in-a-row.gif", FiveInARowAnimation()},
-        {"spinning-stone.gif", SpinningStoneAnimation()},
-        {"shimmer-title.gif", ShimmerTitleAnimation()},
+        {"five-in-a-row.gif", fiveInARowAnimation()},
+        {"spinning-stone.gif", spinningStoneAnimation()},
+        {"shimmer-title.gif", shimmerTitleAnimation()},
     };
 }
 

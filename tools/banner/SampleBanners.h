@@ -9,13 +9,13 @@ namespace quintora::banner {
 inline constexpr int BannerSide = 100;
 
 // Five dark stones drop into the middle row one after another, then the row lights up.
-GifAnimation FiveInARowAnimation();
+GifAnimation fiveInARowAnimation();
 
 // A stone spins in the middle of a slate board while stones appear around its edge.
-GifAnimation SpinningStoneAnimation();
+GifAnimation spinningStoneAnimation();
 
 // The game's name in gold with a glint sweeping across it.
-GifAnimation ShimmerTitleAnimation();
+GifAnimation shimmerTitleAnimation();
 
 struct SampleBanner {
     std::string fileName;
@@ -23,6 +23,6 @@ struct SampleBanner {
 };
 
 // The banners shipped with the game, in the order of their groups.
-std::vector<SampleBanner> SampleBanners();
+std::vector<SampleBanner> sampleBanners();
 
 } // namespace quintora::banner

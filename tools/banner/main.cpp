@@ -5,7 +5,7 @@
 #include "SampleBanners.h"
 
 #include "BuildConfig.h"
-#include "ui/BannerFile.h"
+#include "files/BannerFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +72,7 @@ int pack(const std::vector<std::string>& args)
             throw std::invalid_argument(args[i] + " is not a GIF file");
         groups.back().images.push_back(std::move(image));
     }
-    writeFile(args[0], PackBannerFile(groups));
+    writeFile(args[0], packBannerFile(groups));
     std::cout << "wrote " << args[0] << " with " << groups.size() << " group(s)\n";
     return 0;
 }
@@ -82,17 +82,17 @@ int list(const std::vector<std::string>& args)
     if (args.size() != 1)
         throw std::invalid_argument(Usage);
     const fs::path file = args[0];
-    const TBannerIndex index = LoadBannerIndex(file);
-    std::cout << file.string() << ": " << index.BannerCount << " group(s)\n";
-    for (int32_t g = 1; g <= index.BannerCount; ++g) {
-        const TBannerGroup& group = *index.group(g);
-        std::cout << "group " << g << ": link \"" << group.Link << "\", " << group.ImageCount
+    const BannerIndex index = loadBannerIndex(file);
+    std::cout << file.string() << ": " << index.groupCount << " group(s)\n";
+    for (int32_t g = 1; g <= index.groupCount; ++g) {
+        const BannerGroup& group = *index.group(g);
+        std::cout << "group " << g << ": link \"" << group.link << "\", " << group.imageCount
                   << " image(s)\n";
-        for (int32_t i = 1; i <= group.ImageCount; ++i)
-            std::cout << "  image " << i << ": " << ExtractBanner(file, index, g, i).size() << " bytes\n";
+        for (int32_t i = 1; i <= group.imageCount; ++i)
+            std::cout << "  image " << i << ": " << extractBanner(file, index, g, i).size() << " bytes\n";
     }
-    if (!index.Fault.empty()) {
-        std::cerr << file.string() << ": bad banner file: " << index.Fault << "\n";
+    if (!index.fault.empty()) {
+        std::cerr << file.string() << ": bad banner file: " << index.fault << "\n";
         return 1;
     }
     return 0;
@@ -105,14 +105,14 @@ int makeSamples(const std::vector<std::string>& args)
     const fs::path folder = args[0];
     fs::create_directories(folder);
     std::vector<BannerGroupSource> groups;
-    for (const SampleBanner& sample : SampleBanners()) {
-        std::vector<char> gif = EncodeGif(sample.animation);
+    for (const SampleBanner& sample : sampleBanners()) {
+        std::vector<char> gif = encodeGif(sample.animation);
         writeFile(folder / sample.fileName, gif);
         std::cout << "wrote " << (folder / sample.fileName).string() << " (" << gif.size()
                   << " bytes, " << sample.animation.frames.size() << " frames)\n";
         groups.push_back({build::WebSite, {std::move(gif)}});
     }
-    writeFile(folder / "banners.dat", PackBannerFile(groups));
+    writeFile(folder / "banners.dat", packBannerFile(groups));
     std::cout << "wrote " << (folder / "banners.dat").string() << " with links to " << build::WebSite
               << "\n";
     return 0;

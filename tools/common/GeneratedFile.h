@@ -10,7 +10,7 @@ namespace quintora::tools {
 // Writes what `generate` makes to the file named by the only argument. Returns main()'s
 // exit code: 2 for a wrong command line (shown with `example` as the file), 1 when the
 // file cannot be written.
-inline int WriteGeneratedFile(int argc, char** argv, const char* example, std::vector<std::uint8_t> (*generate)())
+inline int writeGeneratedFile(int argc, char** argv, const char* example, std::vector<std::uint8_t> (*generate)())
 {
     if (argc != 2) {
         std::cerr << "usage: " << argv[0] << " <" << example << ">\n";

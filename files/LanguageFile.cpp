@@ -1,0 +1,187 @@
+// Language files are plain key=value text in UTF-8 or, failing that, Latin-1.
+#include "files/LanguageFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace quintora {
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        unsigned char secondMin = 0x80, secondMax = 0xBF;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                secondMin = 0xA0;
+            if (c == 0xED)
+                secondMax = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                secondMin = 0x90;
+            if (c == 0xF4)
+                secondMax = 0x8F;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= extra)
+            return false;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < secondMin || second > secondMax)
+            return false;
+        for (std::size_t k = 2; k <= extra; ++k)
+            if (!isContinuation(static_cast<unsigned char>(s[i + k])))
+                return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string latin1ToUtf8(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::FILE* openForReading(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+std::string errorText(int code) { return std::generic_category().message(code); }
+
+} // namespace
+
+void Texts::loadFromBytes(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::string text;
+    if (isValidUtf8(bytes)) {
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        if (bytes.starts_with(bom))
+            bytes.remove_prefix(bom.size());
+        text = bytes;
+    } else {
+        text = latin1ToUtf8(bytes);
+    }
+    lines_ = splitLines(text);
+}
+
+bool Texts::loadFromFile(const std::filesystem::path& path, std::string* systemError)
+{
+    auto fail = [systemError](int code) {
+        if (systemError)
+            *systemError = errorText(code);
+        return false;
+    };
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(openForReading(path));
+    if (!file)
+        return fail(errno != 0 ? errno : ENOENT);
+
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        // Whatever follows a byte 0 is ignored anyway, so reading stops there.
+        const std::size_t kept = static_cast<std::size_t>(std::find(buffer, buffer + got, '\0') - buffer);
+        bytes.append(buffer, kept);
+        if (kept < got)
+            break;
+        if (bytes.size() > MaxLanguageFileBytes)
+            return fail(EFBIG);
+        if (got < sizeof buffer) {
+            if (std::ferror(file.get()))
+                return fail(errno != 0 ? errno : EIO); // e.g. the path names a folder
+            break;
+        }
+    }
+    loadFromBytes(bytes);
+    return true;
+}
+
+std::string Texts::lookup(std::string_view key) const
+{
+    for (const std::string& line : lines_) {
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos && equalsIgnoringAsciiCase(std::string_view(line).substr(0, eq), key))
+            return line.substr(eq + 1);
+    }
+    return {};
+}
+
+std::string languageNameOf(std::string_view fileName)
+{
+    if (fileName.size() <= 4)
+        return {};
+    std::string name(fileName.substr(0, fileName.size() - 4));
+    std::transform(name.begin(), name.end(), name.begin(), asciiLower);
+    if (name[0] >= 'a' && name[0] <= 'z')
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+void removeAmpersands(std::string& s) { std::erase(s, '&'); }
+
+} // namespace quintora

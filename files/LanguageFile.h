@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Interface texts come from plain-text language files of key=value lines. This unit has
+// no Qt so that it can be fuzzed and tested on its own.
+namespace quintora {
+
+// Files larger than this are refused: no language file comes near it, and a wrong path
+// must not make the program swallow a huge file.
+inline constexpr std::size_t MaxLanguageFileBytes = 1024 * 1024;
+
+// The lines of the current language file, always held as UTF-8.
+class Texts {
+public:
+    // Replaces the lines with those of bytes. Valid UTF-8 is taken as it is (a leading
+    // byte order mark is dropped); anything else is read as Latin-1.
+    void loadFromBytes(std::string_view bytes);
+
+    // Reads a whole file. On failure the lines stay as they were, false is returned and
+    // systemError (when given) receives the system's description of the problem.
+    bool loadFromFile(const std::filesystem::path& path, std::string* systemError = nullptr);
+
+    // Everything after "key=" on the first line whose part before its first "=" equals
+    // key, ignoring ASCII letter case; "" when no line matches.
+    std::string lookup(std::string_view key) const;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// Menu caption of a language file: "ENGLISH.LNG" and "english.lng" both give "English".
+// Lower-cases ASCII letters, drops the last four characters (the extension) and capitalises
+// a leading a-z. A name of four characters or fewer gives "".
+std::string languageNameOf(std::string_view fileName);
+
+// Deletes every "&" (accelerator marks) from s.
+void removeAmpersands(std::string& s);
+
+} // namespace quintora

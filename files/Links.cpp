@@ -1,0 +1,34 @@
+// The addresses come from the build settings, so a packager can point them elsewhere.
+#include "files/Links.h"
+
+#include "BuildConfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace quintora {
+
+QUrl webSiteUrl(const std::string& languageFile)
+{
+    std::string upper = languageFile;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; });
+    const char* page = upper == "LANGUAGES\\RUSSIAN.LNG" ? build::WebSiteRussian : build::WebSite;
+    return QUrl(QString::fromUtf8(page) + QString::fromUtf8(build::WebQuery));
+}
+
+QUrl supportMailUrl()
+{
+    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::SupportEmail));
+}
+
+QUrl helpUrl(const QString& dataDir)
+{
+    const QDir folder(dataDir);
+    const QString compiled = folder.filePath(QStringLiteral("Quintora.chm"));
+    return QUrl::fromLocalFile(QFileInfo::exists(compiled) ? compiled : folder.filePath(QStringLiteral("Quintora.html")));
+}
+
+} // namespace quintora

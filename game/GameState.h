@@ -1,0 +1,31 @@
+#pragma once
+// The one game on the board with its history, hint mark and lifetime counters.
+#include "core/Position.h"
+#include "game/MoveHistory.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quintora {
+
+// Indexes of GameState::stats, the counters of finished games.
+enum StatsIndex : std::size_t { FinishedGames = 0, HumanWins = 1, ComputerWins = 2, Draws = 3 };
+
+struct GameState : Position {
+    int32_t moveNumber = 0; // turns on the board, shown above it
+    MoveHistory history;
+    int32_t hintX = 0; // the cell marked by the hint, or (0, 0)
+    int32_t hintY = 0;
+    std::array<int32_t, 4> stats{};
+};
+
+// After a new game or a load the earlier turns cannot be taken back and no hint is shown.
+inline void forgetHistory(GameState& state)
+{
+    state.history.top = 0;
+    state.history.redoCount = 0;
+    state.hintX = 0;
+    state.hintY = 0;
+}
+
+} // namespace quintora

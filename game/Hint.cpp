@@ -1,0 +1,39 @@
+// The hint plays the computer's move choice on a board with the sides swapped.
+#include "game/Hint.h"
+
+#include "opponent/MoveChoice.h"
+
+namespace quintora {
+
+void showHint(GameState& state, const Settings& settings, Random& random, GameView& view)
+{
+    if (state.isOver())
+        return;
+    const std::array<uint8_t, BoardBytes> boardBefore = state.board;
+    wipeHintMark(state, view);
+
+    for (int x = 1; x <= state.boardSize; ++x)
+        for (int y = 1; y <= state.boardSize; ++y) {
+            uint8_t& code = state.cell(x, y);
+            if (code == CellHuman)
+                code = CellComputer;
+            else if (code == CellComputer)
+                code = CellHuman;
+        }
+    playComputerMove(state, settings.skillLevel, random);
+    state.gameResult = GameResult::InPlay;
+
+    state.hintX = state.moveX;
+    state.hintY = state.moveY;
+    if (state.hintX >= 1 && state.hintY >= 1)
+        view.drawHintMark(state.hintX, state.hintY);
+    state.board = boardBefore;
+}
+
+void wipeHintMark(const GameState& state, GameView& view)
+{
+    if (state.hintX >= 1 && state.hintY >= 1)
+        view.drawTile(state.hintX, state.hintY, state.cell(state.hintX, state.hintY));
+}
+
+} // namespace quintora

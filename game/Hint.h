@@ -1,0 +1,17 @@
+#pragma once
+// The hint: the cell the computer would choose in the human's place.
+#include "core/Random.h"
+#include "game/GameState.h"
+#include "game/GameView.h"
+#include "game/Settings.h"
+
+namespace quintora {
+
+// Marks the cell the computer would take in the human's place; the position is left
+// exactly as it was.
+void showHint(GameState& state, const Settings& settings, Random& random, GameView& view);
+
+// Draws the marked cell's own tile over the mark; the mark's cell is kept.
+void wipeHintMark(const GameState& state, GameView& view);
+
+} // namespace quintora

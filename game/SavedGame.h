@@ -1,0 +1,68 @@
+#pragma once
+// The saved-game file: its bytes, its checks, and writing and reading it safely.
+#include "game/GameState.h"
+#include "game/Settings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace quintora {
+
+// A saved game is the seven integers below, 4 bytes each, least significant byte first,
+// followed by the whole board grid as it lies in memory. No header, no version.
+inline constexpr std::size_t SavedGameHeaderBytes = 7 * 4;
+inline constexpr std::size_t SavedGameFileBytes = SavedGameHeaderBytes + BoardBytes;
+
+struct SavedGame {
+    int32_t boardSize = 0;
+    int32_t moveNumber = 0;
+    int32_t moveX = 0;
+    int32_t moveY = 0;
+    GameResult gameResult = GameResult::InPlay;
+    int32_t skillLevel = 0;
+    int32_t skinIndex = 0;
+    std::array<uint8_t, BoardBytes> board{};
+};
+
+using SavedGameBytes = std::array<uint8_t, SavedGameFileBytes>;
+
+// A decoded game, or the reason it was refused (a sentence fit for an error box).
+struct LoadResult {
+    std::optional<SavedGame> game;
+    std::string error;
+};
+
+// Whether a file was saved or loaded, and if not why: the system's text for a failed
+// open, read or write, or the reason a file was refused.
+struct FileResult {
+    bool ok = false;
+    std::string error;
+};
+
+SavedGame savedGameOf(const GameState& state, const Settings& settings);
+
+// Puts a loaded game on the board; the moves before it cannot be taken back.
+void applySavedGame(const SavedGame& game, GameState& state, Settings& settings);
+
+SavedGameBytes encodeSavedGame(const SavedGame& game);
+
+// Refuses bytes of another length and values the game cannot show or play on.
+LoadResult decodeSavedGame(std::span<const uint8_t> bytes);
+
+// The name chosen in the save dialog gets ".sav" only when it has no dot anywhere.
+std::string saveFileName(const std::string& chosen);
+
+// Writes through a temporary file in the same folder that replaces the target only
+// once it is complete, so a failed save leaves the earlier file as it was.
+FileResult saveGameFile(const std::filesystem::path& target, const GameState& state, const Settings& settings);
+
+// Reads and checks the whole file before the game on the board is replaced; a file that
+// cannot be read or is refused leaves state and settings exactly as they were.
+FileResult loadGameFile(const std::filesystem::path& source, GameState& state, Settings& settings);
+
+} // namespace quintora

@@ -1,0 +1,33 @@
+#pragma once
+// The player's choices that outlive a run: skill, skin, frame, music, sound, language.
+#include <cstdint>
+#include <string>
+
+namespace quintora {
+
+// The settings store keeps these numbers.
+enum class FrameStyle : int32_t { Square = 0, Round = 1, Classic = 100 };
+
+inline constexpr int32_t MinSkillLevel = 1;
+inline constexpr int32_t MaxSkillLevel = 3;
+inline constexpr int32_t DefaultSkillLevel = 2;
+
+// Stored relative to the program's data folder, with "\" as the separator on every system.
+inline constexpr const char* DefaultLanguageFile = "Languages\\English.lng";
+
+// The board size lives in the game state. Every integer is 0 until the settings are read.
+struct Settings {
+    int32_t skillLevel = 0; // MinSkillLevel..MaxSkillLevel
+    int32_t skinIndex = 0;  // see game/Skins.h
+    FrameStyle frameStyle = FrameStyle::Square;
+    int32_t musicOn = 0; // 1 on, 0 off
+    int32_t soundOn = 0;
+    std::string languageFile = DefaultLanguageFile;
+};
+
+inline bool isKnownFrameStyle(FrameStyle style)
+{
+    return style == FrameStyle::Square || style == FrameStyle::Round || style == FrameStyle::Classic;
+}
+
+} // namespace quintora

@@ -1,0 +1,35 @@
+// Counting finished games and their shares.
+#include "game/Statistics.h"
+
+namespace quintora {
+
+void countFinishedGame(GameState& state)
+{
+    switch (state.gameResult) {
+    case GameResult::HumanFive:
+        ++state.stats[FinishedGames];
+        ++state.stats[HumanWins];
+        break;
+    case GameResult::ComputerFive:
+        ++state.stats[FinishedGames];
+        ++state.stats[ComputerWins];
+        break;
+    case GameResult::FullBoard:
+        ++state.stats[FinishedGames];
+        ++state.stats[Draws];
+        break;
+    case GameResult::InPlay:
+        break;
+    }
+}
+
+std::string shareText(const std::array<int32_t, 4>& stats, int row)
+{
+    if (stats[FinishedGames] <= 0)
+        return " ";
+    // Counters near the 32-bit limit would overflow when multiplied by 100 in 32 bits.
+    const int64_t share = int64_t{stats.at(static_cast<std::size_t>(row))} * 100 / stats[FinishedGames];
+    return std::to_string(share) + "%";
+}
+
+} // namespace quintora

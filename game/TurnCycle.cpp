@@ -1,0 +1,77 @@
+// The order of a turn is the order in which the player sees it happen.
+#include "game/TurnCycle.h"
+
+#include "game/Hint.h"
+#include "game/Skins.h"
+#include "game/Statistics.h"
+#include "game/WinningLines.h"
+#include "opponent/MoveChoice.h"
+
+namespace quintora {
+
+void clearBoard(GameState& state, GameView& view)
+{
+    state.board.fill(CellEmpty);
+    view.drawWholeBoard();
+    state.gameResult = GameResult::InPlay;
+    state.stoneCount = 0;
+    state.moveNumber = 0;
+    forgetHistory(state);
+    writeBorder(state);
+}
+
+void newGame(GameState& state, Settings& settings, GameView& view)
+{
+    countFinishedGame(state);
+    advanceCyclicSkin(settings.skinIndex);
+    clearBoard(state, view);
+}
+
+void playAt(GameState& state, const Settings& settings, Random& random, GameView& view, int x, int y)
+{
+    if (state.isOver() || !state.isPlayCell(x, y))
+        return;
+    state.moveX = x;
+    state.moveY = y;
+    if (state.cell(x, y) != CellEmpty)
+        return;
+
+    ++state.moveNumber;
+    state.history.redoCount = 0;
+    state.history.append({state.moveX, state.moveY, CellHuman, GameResult::InPlay});
+    view.updateMoveNumber();
+    wipeHintMark(state, view);
+    view.drawTile(state.moveX, state.moveY, CellHuman);
+    state.cell(state.moveX, state.moveY) = CellHuman;
+    ++state.stoneCount;
+    if (settings.soundOn == 1)
+        view.playMoveSound();
+
+    playComputerMove(state, settings.skillLevel, random);
+    view.refreshBoard();
+
+    if (state.gameResult == GameResult::HumanFive) {
+        view.repaintNow();
+        state.history.last().result = GameResult::HumanFive;
+        markWinningLines(state, view, state.moveX, state.moveY);
+        return;
+    }
+    // The random fallback leaves its stone to be written here; the draw record names
+    // (0, 0), a border cell, so nothing is written for it.
+    if (state.cell(state.moveX, state.moveY) == CellEmpty)
+        state.cell(state.moveX, state.moveY) = CellComputer;
+    // Only a stone on the board is counted, so the count stays true after a human five
+    // or a full board, and undo followed by redo gives it back unchanged.
+    if (state.isPlayCell(state.moveX, state.moveY))
+        ++state.stoneCount;
+    state.history.append({state.moveX, state.moveY, CellComputer, state.gameResult});
+    view.refreshBoard();
+    if (state.isPlayCell(state.moveX, state.moveY))
+        view.drawTile(state.moveX, state.moveY, CellComputer);
+    if (state.gameResult == GameResult::ComputerFive) {
+        view.repaintNow();
+        markWinningLines(state, view, state.moveX, state.moveY);
+    }
+}
+
+} // namespace quintora

@@ -1,0 +1,75 @@
+// A turn is the human's stone and the computer's reply; undo and redo move by turns.
+#include "game/UndoRedo.h"
+
+#include "game/Hint.h"
+#include "game/WinningLines.h"
+
+namespace quintora {
+
+namespace {
+
+bool namesCell(const MoveRecord& record)
+{
+    return record.x >= 1 && record.y >= 1;
+}
+
+void takeBack(GameState& state, GameView& view)
+{
+    const MoveRecord& record = state.history.last();
+    if (namesCell(record)) {
+        state.cell(record.x, record.y) = CellEmpty;
+        view.drawTile(record.x, record.y, CellEmpty);
+    }
+    --state.history.top;
+    ++state.history.redoCount;
+}
+
+void replay(GameState& state, GameView& view)
+{
+    ++state.history.top;
+    --state.history.redoCount;
+    const MoveRecord& record = state.history.last();
+    if (namesCell(record)) {
+        state.cell(record.x, record.y) = static_cast<uint8_t>(record.player);
+        view.drawTile(record.x, record.y, record.player);
+    }
+    if (record.result != GameResult::InPlay) {
+        state.gameResult = record.result;
+        if (record.result == GameResult::HumanFive || record.result == GameResult::ComputerFive)
+            markWinningLines(state, view, record.x, record.y);
+    }
+}
+
+} // namespace
+
+void undoTurn(GameState& state, GameView& view)
+{
+    if (state.moveNumber == 0 || state.history.top <= 0)
+        return;
+    wipeHintMark(state, view);
+    if (state.isOver()) {
+        state.gameResult = GameResult::InPlay;
+        for (int x = 1; x <= state.boardSize; ++x)
+            for (int y = 1; y <= state.boardSize; ++y)
+                view.drawTile(x, y, state.cell(x, y));
+    }
+    takeBack(state, view);
+    --state.moveNumber;
+    if (state.history.top > 0 && state.history.last().player == CellHuman)
+        takeBack(state, view);
+    state.stoneCount = countStones(state);
+}
+
+void redoTurn(GameState& state, GameView& view)
+{
+    if (state.history.redoCount <= 0 || state.history.top >= HistoryCapacity)
+        return;
+    wipeHintMark(state, view);
+    replay(state, view);
+    ++state.moveNumber;
+    if (state.history.redoCount > 0 && state.history.top < HistoryCapacity)
+        replay(state, view);
+    state.stoneCount = countStones(state);
+}
+
+} // namespace quintora

@@ -1,0 +1,14 @@
+#pragma once
+// Taking back and replaying whole turns.
+#include "game/GameState.h"
+#include "game/GameView.h"
+
+namespace quintora {
+
+// Takes back the last turn (the human's winning stone alone after a human five).
+void undoTurn(GameState& state, GameView& view);
+
+// Replays the next turn taken back by undo.
+void redoTurn(GameState& state, GameView& view);
+
+} // namespace quintora

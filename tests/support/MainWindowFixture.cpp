@@ -1,0 +1,57 @@
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QTest>
+
+#include "files/SettingsStore.h"
+
+namespace quintora::testing {
+
+void MainWindowTest::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    stored = std::make_unique<QSettings>(folder.filePath("Quintora.conf"), QSettings::IniFormat);
+    app.dataDir = QStringLiteral(QUINTORA_DATA_DIR);
+    app.store = stored.get();
+    ASSERT_TRUE(app.texts.loadFromFile((app.dataDir + "Languages/English.lng").toStdString()));
+}
+
+void MainWindowTest::TearDown()
+{
+    if (window) {
+        // Leaving without the closing steps: they are tested on their own.
+        app.store = nullptr;
+        window->hide();
+    }
+}
+
+void MainWindowTest::start()
+{
+    stored->sync();
+    window = std::make_unique<MainWindow>(app);
+    loadSettings(*stored, app.state, app.settings);
+    window->setInitialBorderStyle();
+    ASSERT_TRUE(window->setLng());
+    window->show();
+    ASSERT_TRUE(window->startupDone());
+}
+
+QAction* MainWindowTest::item(const char* name) const
+{
+    auto* action = window->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+QString MainWindowTest::caption(const char* name) const
+{
+    return item(name)->text().section(QLatin1Char('\t'), 0, 0);
+}
+
+void MainWindowTest::click(int x, int y, Qt::MouseButton button)
+{
+    QWidget* board = window->findChild<QWidget*>(QStringLiteral("Im"));
+    QTest::mouseClick(board, button, Qt::NoModifier, QPoint(x, y));
+}
+
+} // namespace quintora::testing

@@ -1,0 +1,33 @@
+#pragma once
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "files/AppContext.h"
+#include "ui/MainWindow.h"
+
+namespace quintora::testing {
+
+// A main window over the shipped data files and a settings store of its own, shown
+// offscreen. Tests fill `stored` before calling start().
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Reads the stored settings, applies the language and runs the first show.
+    void start();
+    // The window's timer tick, as if 200 ms had passed.
+    void tick() { window->Timer1Timer(); }
+    QAction* item(const char* name) const;
+    QString caption(const char* name) const;
+    void click(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+
+    QTemporaryDir folder;
+    std::unique_ptr<QSettings> stored;
+    AppContext app;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace quintora::testing
