@@ -1,3 +1,4 @@
+// Start-up in the order the program needs: texts first, then settings, frame and language.
 #include "app/Startup.h"
 
 #include <QFileInfo>
@@ -23,8 +24,8 @@ std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink&
     auto window = std::make_unique<MainWindow>(app);
     if (app.store != nullptr)
         loadSettings(*app.store, app.state, app.settings);
-    window->setInitialBorderStyle();
-    if (!window->setLng()) {
+    window->setInitialFrame();
+    if (!window->loadLanguage()) {
         showMessage(window->lastLanguageError(), QStringLiteral("Quintora"));
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #pragma once
+// The first steps of a run: the default texts, then the main window with the stored settings.
 #include <QString>
+
 #include <functional>
 #include <memory>
 

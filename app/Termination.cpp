@@ -42,7 +42,7 @@ void keepDataOnTermination(QObject* owner, std::function<void()> keepData)
         keepData();
     });
     struct sigaction action {};
-    action.sa_handler = WriteSignal;
+    action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);

@@ -1,14 +1,15 @@
+// The game's entry point: the application, the shared context and the main window.
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
 #include <chrono>
 
+#include "app/Startup.h"
+#include "app/Termination.h"
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "files/SettingsStore.h"
-#include "app/Startup.h"
-#include "app/Termination.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv)

@@ -1,4 +1,5 @@
 #pragma once
+// The program's one source of chance, injected so that tests replay games exactly.
 #include <cstdint>
 #include <random>
 

@@ -1,3 +1,4 @@
+// The version, mail address and web address are drawn at run time from the build settings.
 #include "ui/AboutDialog.h"
 
 #include "files/Links.h"
@@ -6,13 +7,10 @@
 #include "BuildConfig.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
-#include <algorithm>
 
 namespace quintora {
 namespace {
@@ -52,54 +50,33 @@ QPixmap aboutPicture()
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* mainWindow, const GameState& state, const Settings& settings, UrlOpener openUrl)
-    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , mainWindow_(mainWindow)
+    : CentredDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , state_(state)
     , settings_(settings)
     , openUrl_(openUrl ? std::move(openUrl) : [](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setFixedSize(200, 199);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 200, 200);
-    Image1->setPixmap(aboutPicture());
+    picture = new QLabel(this);
+    picture->setGeometry(0, 0, 200, 200);
+    picture->setPixmap(aboutPicture());
 
-    Label1 = new ClickArea(this, [this] { Label1Click(); });
-    Label1->setGeometry(34, 128, 129, 13);
-    Label2 = new ClickArea(this, [this] { Label2Click(); });
-    Label2->setGeometry(4, 155, 192, 17);
+    mailLink = new ClickArea(this, [this] { openUrl_(supportMailUrl()); });
+    mailLink->setGeometry(34, 128, 129, 13);
+    webLink = new ClickArea(this, [this] { openUrl_(webSiteUrl(settings_.languageFile)); });
+    webLink->setGeometry(4, 155, 192, 17);
 }
 
-void AboutDialog::setCaptionText(const QString& caption)
+QPoint AboutDialog::placeOver(const QRect& mainFrame) const
 {
-    setWindowTitle(caption);
-}
-
-void AboutDialog::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void AboutDialog::FormShow()
-{
-    QPoint at = centredOver(mainWindow_->frameGeometry(), frameGeometry().size());
+    // A little lower over the default board, lower still below a system title bar.
+    QPoint at = CentredDialog::placeOver(mainFrame);
     if (state_.boardSize == 10) {
         at.ry() += 10;
         if (settings_.frameStyle == FrameStyle::Classic)
             at.ry() += 10;
     }
-    move(at);
-}
-
-void AboutDialog::Label1Click()
-{
-    openUrl_(supportMailUrl());
-}
-
-void AboutDialog::Label2Click()
-{
-    openUrl_(webSiteUrl(settings_.languageFile));
+    return at;
 }
 
 } // namespace quintora

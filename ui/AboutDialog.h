@@ -1,15 +1,13 @@
 #pragma once
-#include "core/Position.h"
+// The about box: the title art with the version and two links drawn over it.
+#include "game/GameState.h"
 #include "game/Settings.h"
+#include "ui/CentredDialog.h"
 #include "ui/ClickArea.h"
 
-#include <QDialog>
-#include <QString>
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
-#include <string>
 
 class QLabel;
 
@@ -18,26 +16,18 @@ namespace quintora {
 // Hands a link to the desktop, which opens it with the program the user chose for it.
 using UrlOpener = std::function<void(const QUrl&)>;
 
-// The about box: the title art with the version and two links drawn over it.
-class AboutDialog : public QDialog {
+class AboutDialog : public CentredDialog {
 public:
     AboutDialog(QWidget* mainWindow, const GameState& state, const Settings& settings, UrlOpener openUrl = {});
 
-    void setCaptionText(const QString& caption);
-
-    QLabel* Image1 = nullptr;
-    ClickArea* Label1 = nullptr; // over the support e-mail address
-    ClickArea* Label2 = nullptr; // over the web address
+    QLabel* picture = nullptr;
+    ClickArea* mailLink = nullptr; // over the support e-mail address
+    ClickArea* webLink = nullptr;  // over the web address
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    QPoint placeOver(const QRect& mainFrame) const override;
 
 private:
-    void FormShow();
-    void Label1Click();
-    void Label2Click();
-
-    QWidget* mainWindow_;
     const GameState& state_;
     const Settings& settings_;
     UrlOpener openUrl_;

@@ -1,19 +1,27 @@
 #pragma once
+// The pictures built into the program, loaded once, and the pieces cut from them.
 #include <QImage>
+
+#include <array>
+#include <cstdint>
 
 namespace quintora {
 
-// The pictures built into the program, loaded once.
 struct Artwork {
-    QImage Skin;  // 3 cell codes x 8 skins of 20 x 20 tiles
-    QImage Ti1;   // background patterns for skill levels 1, 2, 3
-    QImage Ti2;
-    QImage Ti3;
-    QImage cif;   // digits 0..9, 22 pixels wide each, on white
-    QImage exc1;  // close button
-    QImage minim; // minimise button
+    QImage tiles;                        // 3 cell codes x 8 skins of square tiles
+    std::array<QImage, 3> skillPatterns; // the window's background at skill levels 1, 2, 3
+    QImage digits;                       // digits 0..9 side by side, on white
+    QImage closeButton;
+    QImage minimiseButton;
 
     static const Artwork& instance();
+
+    // The background pattern of a skill level; levels above the table use the strongest's.
+    const QImage& skillPattern(int32_t level) const;
+    // The tile of a cell code in the skin of a skin index.
+    QImage tile(int32_t skinIndex, int code) const;
+    // The digits of a number, with the strip's white made transparent.
+    QImage number(int32_t value) const;
 };
 
 } // namespace quintora

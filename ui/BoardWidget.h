@@ -1,22 +1,33 @@
 #pragma once
+// The board: a picture of tiles that keeps whatever is drawn on it until it is drawn over.
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace quintora {
 
-// The board picture. Everything drawn on the board goes into picture() and stays there
-// until it is drawn over; the widget only shows it, pixel for pixel at any screen scale.
+struct Position;
+
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
     explicit BoardWidget(QWidget* parent);
 
-    QImage& picture() { return picture_; }
+    // Resizes to the position's board and draws every cell in the skin.
+    void drawWholeBoard(const Position& position, int32_t skinIndex);
+    // The tile of a cell code at play cell (x, y).
+    void drawTile(int x, int y, int code, int32_t skinIndex);
+    // Frames the two end cells of a five and joins their centres.
+    void frameWinningLine(int x1, int y1, int x2, int y2);
+    // The bold "!" centred in a cell.
+    void drawHintMark(int x, int y);
+
     const QImage& picture() const { return picture_; }
-    void setPicture(const QImage& picture);
 
 signals:
-    void pressed(Qt::MouseButton button, QPoint position);
+    // A press on play cell (x, y), 1-based.
+    void cellPressed(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,3 +1,5 @@
+// Banners are decoded from memory: the data folder need not be writable, and nothing is
+// left behind on disk.
 #include "ui/ClosingScreen.h"
 
 #include "BuildConfig.h"
@@ -11,6 +13,8 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
+
+namespace quintora {
 
 namespace {
 
@@ -35,12 +39,13 @@ QFrame* addFrame(QWidget* parent, int style, const QRect& geometry, int lineWidt
 
 } // namespace
 
-ClosingScreen::ClosingScreen(const QString& dataDir, quintora::Random& random, QWidget* mainWindow, LinkOpener openLink,
-         QWidget* parent)
-    : QDialog(parent), dataDir_(dataDir), random_(random), mainWindow_(mainWindow),
-      openLink_(std::move(openLink))
+ClosingScreen::ClosingScreen(const QString& dataDir, Random& random, QWidget* mainWindow, LinkOpener openLink)
+    : CentredDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , dataDir_(dataDir)
+    , random_(random)
+    , openLink_(std::move(openLink))
 {
-    FormCreate();
+    buildControls();
 }
 
 ClosingScreen::~ClosingScreen() = default;
@@ -50,16 +55,8 @@ ClosingScreen::LinkOpener ClosingScreen::defaultLinkOpener()
     return [](const QUrl& link) { QDesktopServices::openUrl(link); };
 }
 
-void ClosingScreen::FormCreate()
-{
-    buildControls();
-    index_ = quintora::loadBannerIndex(QFile::encodeName(dataDir_ + "banners.dat").toStdString());
-}
-
 void ClosingScreen::buildControls()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     QFont face;
     face.setFamilies({"MS Sans Serif"});
     face.setStyleHint(QFont::SansSerif);
@@ -68,91 +65,86 @@ void ClosingScreen::buildControls()
     // The window system adds its frame around this client area.
     setFixedSize(282, 281);
 
-    addFrame(this, QFrame::Panel | QFrame::Raised, QRect(1, 1, 280, 279)); // Bevel2
+    addFrame(this, QFrame::Panel | QFrame::Raised, QRect(1, 1, 280, 279));
 
-    QLabel* Label1 = addLabel(this, "QUINTORA", QRect(0, 6, 280, 33));
+    QLabel* name = addLabel(this, "QUINTORA", QRect(0, 6, 280, 33));
     QFont title;
     // No rounded hand-lettered face ships with most Linux systems; Qt picks the nearest.
     title.setFamilies({"Comic Sans MS", "Comic Neue", "URW Gothic"});
     title.setStyleHint(QFont::SansSerif);
     title.setPixelSize(27);
     title.setBold(true);
-    Label1->setFont(title);
-    QPalette red = Label1->palette();
+    name->setFont(title);
+    QPalette red = name->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    Label1->setPalette(red);
+    name->setPalette(red);
 
-    addLabel(this, QString("Version ") + quintora::build::Version, QRect(0, 40, 280, 13)); // Label2
-    addLabel(this, "Five in a row against the computer", QRect(0, 56, 280, 13));         // Label3
-    addFrame(this, QFrame::HLine | QFrame::Sunken, QRect(7, 72, 268, 2));               // Bevel1
+    addLabel(this, QString("Version ") + build::Version, QRect(0, 40, 280, 13));
+    addLabel(this, "Five in a row against the computer", QRect(0, 56, 280, 13));
+    addFrame(this, QFrame::HLine | QFrame::Sunken, QRect(7, 72, 268, 2));
 
-    Label4 = new QLabel(this);
-    Label4->move(25, 89);
+    closingLine_ = new QLabel(this);
+    closingLine_->move(25, 89);
 
-    QFrame* Panel1 = addFrame(this, QFrame::Panel | QFrame::Sunken, QRect(25, 104, 233, 121));
-    addPictureBox(Panel1, 9, View1, 1);   // Panel2
-    addPictureBox(Panel1, 120, View2, 2); // Panel3
+    QFrame* pictures = addFrame(this, QFrame::Panel | QFrame::Sunken, QRect(25, 104, 233, 121));
+    addPictureBox(pictures, 9, views_[0], 1);
+    addPictureBox(pictures, 120, views_[1], 2);
 
-    Button2 = new QPushButton("OK", this);
-    Button2->setGeometry(105, 240, 75, 25);
-    QFont bold = Button2->font();
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setGeometry(105, 240, 75, 25);
+    QFont bold = okButton_->font();
     bold.setBold(true);
-    Button2->setFont(bold);
-    Button2->setDefault(true);
-    connect(Button2, &QPushButton::clicked, this, &ClosingScreen::Button2Click);
+    okButton_->setFont(bold);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ClosingScreen::addPictureBox(QWidget* panel, int left, BannerView& view, int tag)
+void ClosingScreen::addPictureBox(QWidget* panel, int left, BannerView& view, int group)
 {
     QFrame* box = addFrame(panel, QFrame::Panel | QFrame::Sunken, QRect(left, 8, 104, 104), 2);
     view.label = new QLabel(box);
     view.label->setGeometry(QRect(box->contentsRect().topLeft(), QSize(ViewSide, ViewSide)));
     view.label->setCursor(Qt::PointingHandCursor);
     view.label->installEventFilter(this);
-    view.Tag = tag;
+    view.group = group;
 }
 
 void ClosingScreen::setTexts(const QString& caption, const QString& line)
 {
     setWindowTitle(caption);
-    Label4->setText(line);
-    Label4->adjustSize();
+    closingLine_->setText(line);
+    closingLine_->adjustSize();
 }
 
-void ClosingScreen::showEvent(QShowEvent* event)
+QString ClosingScreen::bannerFile() const
 {
-    QDialog::showEvent(event);
-    FormShow();
+    return dataDir_ + "banners.dat";
 }
 
-void ClosingScreen::FormShow()
+void ClosingScreen::prepareToShow()
 {
-    if (mainWindow_ != nullptr) {
-        move(quintora::centredOver(mainWindow_->frameGeometry(), frameGeometry().size()));
+    // Only the closing needs the banners, so the file is not read at start.
+    if (!index_)
+        index_ = loadBannerIndex(QFile::encodeName(bannerFile()).toStdString());
+    if (index_->groupCount > 0) {
+        const int32_t count = index_->groupCount;
+        const int32_t first = random_(count) + 1;
+        int32_t second = first;
+        while (count > 1 && second == first)
+            second = random_(count) + 1;
+        showBanner(first, random_(index_->group(first)->imageCount) + 1, views_[0]);
+        showBanner(second, random_(index_->group(second)->imageCount) + 1, views_[1]);
     }
-    if (index_.groupCount > 0) {
-        const int32_t count = index_.groupCount;
-        const int32_t G1 = random_(count) + 1;
-        int32_t G2 = G1;
-        while (count > 1 && G2 == G1)
-            G2 = random_(count) + 1;
-        extractBanner(G1, random_(index_.group(G1)->imageCount) + 1, 1);
-        extractBanner(G2, random_(index_.group(G2)->imageCount) + 1, 2);
-    }
-    Button2->setFocus();
+    okButton_->setFocus();
 }
 
-void ClosingScreen::ExtractBanner(int32_t Group, int32_t Image, int32_t View)
+void ClosingScreen::showBanner(int32_t group, int32_t image, BannerView& view)
 {
-    BannerView& view = bannerView(View);
     clearView(view);
-    view.Tag = Group;
-    const std::vector<char> picture = quintora::extractBanner(
-        QFile::encodeName(dataDir_ + "banners.dat").toStdString(), index_, Group, Image);
+    view.group = group;
+    const std::vector<char> picture = extractBanner(QFile::encodeName(bannerFile()).toStdString(), *index_, group, image);
     if (picture.empty())
         return;
-    // Decoded from memory: the program's folder need not be writable, and nothing is left
-    // behind on disk.
     view.buffer = new QBuffer(this);
     view.buffer->setData(QByteArray(picture.data(), static_cast<qsizetype>(picture.size())));
     view.buffer->open(QIODevice::ReadOnly);
@@ -180,20 +172,19 @@ bool ClosingScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (label != nullptr && mouse->button() == Qt::LeftButton
-            && label->rect().contains(mouse->position().toPoint()))
-            View1Click(label);
+        if (label != nullptr && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+            openLinkOf(label);
     }
-    return QDialog::eventFilter(watched, event);
+    return CentredDialog::eventFilter(watched, event);
 }
 
-void ClosingScreen::View1Click(QLabel* label)
+void ClosingScreen::openLinkOf(const QLabel* label)
 {
-    const BannerView& view = label == View1.label ? View1 : View2;
+    const BannerView& view = label == views_[0].label ? views_[0] : views_[1];
     // An empty box stands for no banner, whatever group it was meant to show.
-    if (view.movie == nullptr)
+    if (view.movie == nullptr || !index_)
         return;
-    const quintora::BannerGroup* group = index_.group(view.Tag);
+    const BannerGroup* group = index_->group(view.group);
     if (group == nullptr)
         return;
     const QUrl link(QString::fromUtf8(group->link.data(), static_cast<qsizetype>(group->link.size())));
@@ -206,9 +197,7 @@ bool ClosingScreen::isOpenableLink(const QUrl& link)
     if (!link.isValid())
         return false;
     const QString scheme = link.scheme();
-    const auto is = [&scheme](const char* name) {
-        return scheme.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
+    const auto is = [&scheme](const char* name) { return scheme.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
     if (is("http") || is("https"))
         return !link.host().isEmpty();
     if (is("mailto"))
@@ -216,45 +205,27 @@ bool ClosingScreen::isOpenableLink(const QUrl& link)
     return false;
 }
 
-void ClosingScreen::Button2Click()
-{
-    accept();
-}
-
 void ClosingScreen::done(int result)
 {
-    FormClose();
-    QDialog::done(result);
-}
-
-void ClosingScreen::FormClose()
-{
-    // The dialog lives on hidden until the program ends; the animations need not.
-    clearView(View1);
-    clearView(View2);
-}
-
-ClosingScreen::BannerView& ClosingScreen::bannerView(int32_t View)
-{
-    return View == 1 ? View1 : View2;
-}
-
-const ClosingScreen::BannerView& ClosingScreen::bannerView(int32_t View) const
-{
-    return View == 1 ? View1 : View2;
+    // The screen lives on hidden until the program ends; the animations need not.
+    clearView(views_[0]);
+    clearView(views_[1]);
+    CentredDialog::done(result);
 }
 
 QLabel* ClosingScreen::view(int number) const
 {
-    return bannerView(number).label;
+    return views_[static_cast<std::size_t>(number - 1)].label;
 }
 
 QMovie* ClosingScreen::movie(int number) const
 {
-    return bannerView(number).movie;
+    return views_[static_cast<std::size_t>(number - 1)].movie;
 }
 
-int ClosingScreen::viewTag(int number) const
+int ClosingScreen::viewGroup(int number) const
 {
-    return bannerView(number).Tag;
+    return views_[static_cast<std::size_t>(number - 1)].group;
 }
+
+} // namespace quintora

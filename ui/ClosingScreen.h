@@ -1,79 +1,77 @@
 #pragma once
+// The closing screen: shown once, modally, while the main window closes, with two animated
+// pictures from the banner file that open their group's link when clicked.
 #include "core/Random.h"
 #include "files/BannerFile.h"
+#include "ui/CentredDialog.h"
 
-#include <QDialog>
 #include <QString>
 #include <QUrl>
+
+#include <array>
 #include <functional>
+#include <optional>
 
 class QBuffer;
 class QLabel;
 class QMovie;
 class QPushButton;
 
-// The closing banner screen: shown once, modally, while the main window closes, with two
-// animated pictures from the banner file that open their group's link when clicked.
-class ClosingScreen : public QDialog {
+namespace quintora {
+
+class ClosingScreen : public CentredDialog {
     Q_OBJECT
 
 public:
     using LinkOpener = std::function<void(const QUrl&)>;
 
-    // dataDir ends with a separator. The generator is the program's one source of chance;
-    // mainWindow is the window the dialog is centred on.
-    ClosingScreen(const QString& dataDir, quintora::Random& random, QWidget* mainWindow,
-        LinkOpener openLink = defaultLinkOpener(), QWidget* parent = nullptr);
+    // dataDir ends with a separator; the banner file there is read when the screen first shows.
+    ClosingScreen(const QString& dataDir, Random& random, QWidget* mainWindow, LinkOpener openLink = defaultLinkOpener());
     ~ClosingScreen() override;
 
     void setTexts(const QString& caption, const QString& line);
-
-    void FormShow();
-    void View1Click(QLabel* view);
-    void Button2Click();
-    void FormClose();
 
     // Only web and mail addresses are handed on: a banner file must not be able to start a
     // program or open a local file.
     static bool isOpenableLink(const QUrl& link);
     static LinkOpener defaultLinkOpener();
 
+    // Views are numbered 1 and 2.
     QLabel* view(int number) const;
     QMovie* movie(int number) const;
-    int viewTag(int number) const;
-    QPushButton* okButton() const { return Button2; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    int viewGroup(int number) const;
+    QPushButton* okButton() const { return okButton_; }
 
 public slots:
     void done(int result) override;
+
+protected:
+    void prepareToShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct BannerView {
         QLabel* label = nullptr;
         QBuffer* buffer = nullptr;
         QMovie* movie = nullptr;
-        int Tag = 0;
+        int group = 0; // the banner group whose link a click opens
     };
 
-    void FormCreate();
     void buildControls();
-    void addPictureBox(QWidget* panel, int left, BannerView& view, int tag);
-    void extractBanner(int32_t Group, int32_t Image, int32_t View);
+    void addPictureBox(QWidget* panel, int left, BannerView& view, int group);
+    void showBanner(int32_t group, int32_t image, BannerView& view);
+    void openLinkOf(const QLabel* label);
     void clearView(BannerView& view);
-    BannerView& bannerView(int32_t View);
-    const BannerView& bannerView(int32_t View) const;
+    QString bannerFile() const;
 
     QString dataDir_;
-    quintora::Random& random_;
-    QWidget* mainWindow_;
+    Random& random_;
     LinkOpener openLink_;
-    quintora::BannerIndex index_;
+    std::optional<BannerIndex> index_;
 
-    QLabel* Label4 = nullptr;
-    QPushButton* Button2 = nullptr;
-    BannerView View1;
-    BannerView View2;
+    QLabel* closingLine_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    std::array<BannerView, 2> views_;
 };
+
+} // namespace quintora

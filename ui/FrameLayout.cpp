@@ -1,6 +1,7 @@
+// The arithmetic of the three frames; the round one adds a tab above a rounded body.
 #include "ui/FrameLayout.h"
 
-#include "game/Settings.h"
+#include "assets/ArtworkSizes.h"
 
 namespace quintora {
 
@@ -13,10 +14,10 @@ int32_t topBandFor(int32_t boardSize)
     return 30;
 }
 
-FrameLayout computeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t topBand)
+FrameLayout computeFrameLayout(FrameStyle frameStyle, int32_t boardSize, int32_t topBand)
 {
     const int32_t n = boardSize;
-    const int32_t board = 20 * n;
+    const int32_t board = artwork_sizes::TileSize * n;
     const int32_t t = topBand;
     FrameLayout layout;
     if (frameStyle == FrameStyle::Round) {
@@ -54,18 +55,18 @@ FrameLayout computeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t to
     return layout;
 }
 
-int moveNumberBandTop(int32_t frameStyle, int32_t boardSize, int32_t shapeInset)
+int moveNumberBandTop(FrameStyle frameStyle, int32_t boardSize, int32_t shapeInset)
 {
     const int adjust = (frameStyle == FrameStyle::Square && boardSize > 5) ? -2 : 0;
     return 27 + shapeInset + adjust;
 }
 
-bool hasDrawnCaptionButtons(int32_t frameStyle, int32_t boardSize)
+bool hasDrawnCaptionButtons(FrameStyle frameStyle, int32_t boardSize)
 {
     return frameStyle == FrameStyle::Round || (frameStyle == FrameStyle::Square && boardSize > 5);
 }
 
-int closeButtonLeft(int32_t frameStyle, int32_t tabOffset, int windowWidth)
+int closeButtonLeft(FrameStyle frameStyle, int32_t tabOffset, int windowWidth)
 {
     if (frameStyle == FrameStyle::Round)
         return tabOffset + 230;

@@ -1,6 +1,9 @@
 #pragma once
+// The size, shape and places of the main window for each frame style and board size.
 #include <cstdint>
 #include <vector>
+
+#include "game/Settings.h"
 
 namespace quintora {
 
@@ -21,24 +24,24 @@ struct FrameLayout {
     int width = 0;                // client size; the same as the window for borderless styles
     int height = 0;
     std::vector<RoundRect> shape; // union of these is the window's shape; empty: the whole rectangle
-    int32_t SideMargin = 0;
-    int32_t TabOffset = 0;
-    int32_t ShapeInset = 0;
-    int32_t BodyInset = 0;
-    int32_t PanelLeft = 0;
-    int32_t PanelTop = 0;
+    int32_t sideMargin = 0;
+    int32_t tabOffset = 0; // left edge of the title strip
+    int32_t shapeInset = 0;
+    int32_t bodyInset = 0;
+    int32_t panelLeft = 0; // the board's panel
+    int32_t panelTop = 0;
 };
 
 // Room above the board: the smallest and one odd size need a slightly different band.
 int32_t topBandFor(int32_t boardSize);
 
-FrameLayout computeFrameLayout(int32_t frameStyle, int32_t boardSize, int32_t topBand);
+FrameLayout computeFrameLayout(FrameStyle frameStyle, int32_t boardSize, int32_t topBand);
 
 // Where the move number is drawn, relative to the top of the client area.
-int moveNumberBandTop(int32_t frameStyle, int32_t boardSize, int32_t shapeInset);
+int moveNumberBandTop(FrameStyle frameStyle, int32_t boardSize, int32_t shapeInset);
 
 // Whether the window draws its own close and minimise buttons, and the close button's left edge.
-bool hasDrawnCaptionButtons(int32_t frameStyle, int32_t boardSize);
-int closeButtonLeft(int32_t frameStyle, int32_t tabOffset, int windowWidth);
+bool hasDrawnCaptionButtons(FrameStyle frameStyle, int32_t boardSize);
+int closeButtonLeft(FrameStyle frameStyle, int32_t tabOffset, int windowWidth);
 
 } // namespace quintora

@@ -1,138 +1,140 @@
+// The window puts its parts together; each part does its own job.
 #include "ui/MainWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QTimer>
+#include <QScreen>
 #include <QWindow>
 
+#include "assets/ArtworkSizes.h"
 #include "files/AppContext.h"
-#include "game/Skins.h"
-#include "core/WinningLine.h"
+#include "files/Links.h"
+#include "files/SettingsStore.h"
+#include "game/Statistics.h"
 #include "media/AudioDevice.h"
 #include "media/MoveSound.h"
 #include "media/MusicPlayer.h"
+#include "media/MusicSwitches.h"
+#include "ui/AboutDialog.h"
 #include "ui/Artwork.h"
 #include "ui/BoardWidget.h"
 #include "ui/ClickArea.h"
-#include "ui/AboutDialog.h"
 #include "ui/ClosingScreen.h"
+#include "ui/GameCommands.h"
+#include "ui/LanguageMenu.h"
+#include "ui/MainMenus.h"
+#include "ui/MoveNumberBand.h"
 #include "ui/StatisticsDialog.h"
+#include "ui/WindowBackground.h"
+#include "ui/WindowGameView.h"
 #include "ui/WindowShape.h"
 
 namespace quintora {
 
-namespace {
-
-constexpr int Cell = 20;
-
-QImage digitsPicture(const QString& number)
-{
-    const QImage& strip = Artwork::instance().digits;
-    QImage digits(22 * static_cast<int>(number.size()), 26, QImage::Format_ARGB32);
-    QPainter painter(&digits);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int i = 0; i < number.size(); ++i) {
-        const int d = number[i].digitValue();
-        painter.drawImage(QPoint(22 * i, 0), strip, QRect(22 * d, 0, 22, 26));
-    }
-    painter.end();
-    // The strip's white, as found in the first pixel, lets the background show through.
-    const QRgb transparent = digits.pixel(0, 0);
-    for (int y = 0; y < digits.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(digits.scanLine(y));
-        for (int x = 0; x < digits.width(); ++x)
-            if (line[x] == transparent)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return digits;
-}
-
-QFont titleFont()
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(16); // 12 points on a 96-dpi screen, whatever this screen reports
-    font.setStyleHint(QFont::Serif);
-    return font;
-}
-
-} // namespace
-
 MainWindow::MainWindow(AppContext& app) : QWidget(nullptr), app_(app)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quintora"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    createControls();
-    createMenus();
-    createDialogs();
+    createWidgets();
 
-    app_.state.moveNumber = 0;
-    app_.state.history.redoCount = 0;
-    app_.state.history.top = 0;
-    app_.state.hintX = 0;
-    app_.state.hintY = 0;
+    audio_ = std::make_unique<AudioDevice>();
+    music_ = std::make_unique<MusicPlayer>(*audio_);
+    connect(music_.get(), &MusicPlayer::finished, this, [this] { restartMusicAtEnd(app_.settings, *music_); },
+            Qt::QueuedConnection);
+    moveSound_ = std::make_unique<MoveSound>(*audio_, app_.dataDir + QStringLiteral("open.wav"), [] { QApplication::beep(); });
+    view_ = std::make_unique<WindowGameView>(app_, *this, *moveSound_);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-    Timer1->start();
+    commands_ = new GameCommands(app_, *view_, *this, *music_);
+    menus_ = new MainMenus(*this, *commands_);
+    languages_ = new LanguageMenu(menus_->languageMenu(), app_);
+    connect(board_, &BoardWidget::cellPressed, commands_, &GameCommands::pressCell);
+    connect(commands_, &GameCommands::changed, this, [this] {
+        menus_->update(app_);
+        updateMoveNumber();
+    });
+    connect(languages_, &LanguageMenu::textsChanged, this, &MainWindow::applyTexts);
+    connect(languages_, &LanguageMenu::failed, commands_, &GameCommands::reportError);
+
+    about_ = new AboutDialog(this, app_.state, app_.settings);
+    statistics_ = new StatisticsDialog(app_.state.stats, [this](const char* key) { return text(key); }, this);
+    closingScreen_ = new ClosingScreen(app_.dataDir, app_.random, this);
 }
+
+MainWindow::~MainWindow() = default;
 
 QString MainWindow::text(const char* key) const
 {
     return app_.text(key);
 }
 
-void MainWindow::createControls()
+void MainWindow::createWidgets()
 {
-    com = new QLabel(this);
-    com->setObjectName(QStringLiteral("com"));
-    com->setAttribute(Qt::WA_TransparentForMouseEvents);
+    backgroundLabel_ = new QLabel(this);
+    backgroundLabel_->setObjectName(QStringLiteral("background"));
+    backgroundLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    band_ = new QLabel(this);
-    band_->setObjectName(QStringLiteral("band"));
-    band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band_ = new MoveNumberBand(this);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Im = new BoardWidget(Panel1);
-    Im->setObjectName(QStringLiteral("Im"));
-    connect(Im, &BoardWidget::pressed, this, [this](Qt::MouseButton button, QPoint position) {
-        PressButton pressed;
-        switch (button) {
-        case Qt::LeftButton: pressed = PressButton::Left; break;
-        case Qt::MiddleButton: pressed = PressButton::Middle; break;
-        case Qt::RightButton: pressed = PressButton::Right; break;
-        default: return;
-        }
-        pressBoard(pressed, position);
-    });
+    boardPanel_ = new QFrame(this);
+    boardPanel_->setObjectName(QStringLiteral("boardPanel"));
+    boardPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    boardPanel_->setLineWidth(1);
+    board_ = new BoardWidget(boardPanel_);
+    board_->setObjectName(QStringLiteral("board"));
 
-    const auto makeArea = [this](const char* name, void (MainWindow::*handler)()) {
-        auto* area = new ClickArea(this);
-        area->setObjectName(QLatin1String(name));
-        connect(area, &ClickArea::clicked, this, handler);
-        return area;
-    };
-    M1 = makeArea("M1", &MainWindow::M1Click);
-    M2 = makeArea("M2", &MainWindow::M2Click);
-    M3 = makeArea("M3", &MainWindow::M3Click);
-    exc = makeArea("exc", &MainWindow::excClick);
-    mic = makeArea("mic", &MainWindow::micClick);
-    exc->hide();
-    mic->hide();
+    const char* titleNames[] = {"gameTitle", "optionsTitle", "helpTitle"};
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+        titles_[i] = new ClickArea(this);
+        titles_[i]->setObjectName(QLatin1String(titleNames[i]));
+        connect(titles_[i], &ClickArea::clicked, this, [this, i] {
+            const std::array<QMenu*, 3> menus{menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()};
+            menus[i]->popup(frameGeometry().topLeft() + QPoint(titles_[i]->x(), 25));
+        });
+    }
+    closeButton_ = new ClickArea(this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton_, &ClickArea::clicked, this, &QWidget::close);
+    minimiseButton_ = new ClickArea(this);
+    minimiseButton_->setObjectName(QStringLiteral("minimiseButton"));
+    connect(minimiseButton_, &ClickArea::clicked, this, &QWidget::showMinimized);
+    closeButton_->hide();
+    minimiseButton_->hide();
 }
 
-void MainWindow::setInitialBorderStyle()
+bool MainWindow::loadLanguage()
 {
-    const int32_t style = app_.settings.frameStyle;
+    return languages_->loadSettingsLanguage();
+}
+
+QString MainWindow::lastLanguageError() const
+{
+    return languages_->lastError();
+}
+
+void MainWindow::applyTexts()
+{
+    setWindowTitle(QStringLiteral("Quintora"));
+    menus_->applyTexts([this](const char* key) { return text(key); });
+    statistics_->setWindowTitle(text("s30").remove(QLatin1Char('&')));
+    about_->setWindowTitle(text("s10").remove(QLatin1Char('&')));
+    if (firstShowDone_)
+        paintBackground();
+}
+
+// ---- Frame, shape and background ----
+
+void MainWindow::setInitialFrame()
+{
+    const FrameStyle style = app_.settings.frameStyle;
     applyBorderStyle(style != FrameStyle::Square && style != FrameStyle::Round);
 }
 
@@ -153,229 +155,167 @@ void MainWindow::applyBorderStyle(bool framed)
         show();
 }
 
-// ---- GameView ----
-
-void MainWindow::drawTile(int x, int y, int code)
+void MainWindow::applyFrameLayout()
 {
-    copyTile(app_.settings.skinIndex, code);
-    QPainter painter(&Im->picture());
-    painter.drawImage(QPoint((x - 1) * Cell, (y - 1) * Cell), TileBitmap);
-    Im->update();
-}
-
-void MainWindow::refreshBoard()
-{
-    Im->repaint();
-}
-
-void MainWindow::repaintNow()
-{
-    repaint();
-}
-
-void MainWindow::frameWinningLine(int x1, int y1, int x2, int y2)
-{
-    QPainter painter(&Im->picture());
-    const auto frameCell = [&painter](int x, int y) {
-        const QRect cell((x - 1) * Cell, (y - 1) * Cell, Cell, Cell);
-        painter.fillRect(cell.left(), cell.top(), Cell, 1, Qt::black);
-        painter.fillRect(cell.left(), cell.bottom(), Cell, 1, Qt::black);
-        painter.fillRect(cell.left(), cell.top(), 1, Cell, Qt::black);
-        painter.fillRect(cell.right(), cell.top(), 1, Cell, Qt::black);
-    };
-    frameCell(x1, y1);
-    frameCell(x2, y2);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(x1 * Cell - 10, y1 * Cell - 10, x2 * Cell - 10, y2 * Cell - 10);
-    painter.end();
-    Im->repaint();
-}
-
-void MainWindow::drawHintMark(int x, int y)
-{
-    QPainter painter(&Im->picture());
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QFontMetrics metrics(font);
-    const QString mark = QStringLiteral("!");
-    const int w = metrics.horizontalAdvance(mark);
-    const int h = metrics.height();
-    const int left = (x - 1) * Cell + (Cell - w) / 2;
-    const int top = (y - 1) * Cell + (Cell - h) / 2;
-    painter.drawText(QPoint(left, top + metrics.ascent()), mark);
-    painter.end();
-    Im->update();
-}
-
-// ---- Drawing ----
-
-void MainWindow::CopyTile(int32_t skinIndex, int32_t code)
-{
-    const int row = skinRow(skinIndex);
-    TileBitmap = Artwork::instance().tiles.copy(Cell * code, Cell * (row - 1), Cell, Cell);
-}
-
-void MainWindow::DrawNewField()
-{
-    const GameState& s = app_.state;
-    TopBand = topBandFor(s.boardSize);
-    const int side = s.boardSize * Cell;
-    BoardBitmap = QImage(side, side, QImage::Format_RGB32);
-    Im->setGeometry(0, 0, side, side);
-    Panel1->setGeometry(layout_.panelLeft, layout_.panelTop, side + 1, side + 1);
-    QPainter painter(&BoardBitmap);
-    for (int x = 1; x <= s.boardSize; ++x)
-        for (int y = 1; y <= s.boardSize; ++y) {
-            copyTile(app_.settings.skinIndex, s.cell(x, y));
-            painter.drawImage(QPoint((x - 1) * Cell, (y - 1) * Cell), TileBitmap);
-        }
-    painter.end();
-    Im->setPicture(BoardBitmap);
-}
-
-void MainWindow::drawAllCells()
-{
-    for (int x = 1; x <= app_.state.boardSize; ++x)
-        for (int y = 1; y <= app_.state.boardSize; ++y)
-            drawTile(x, y, app_.state.cell(x, y));
-}
-
-void MainWindow::NewForm()
-{
-    layout_ = computeFrameLayout(app_.settings.frameStyle, app_.state.boardSize, TopBand);
-    if (StartupDone)
+    const int32_t size = app_.state.boardSize;
+    layout_ = computeFrameLayout(app_.settings.frameStyle, size, topBandFor(size));
+    // Before the first show the frame was set from the settings already.
+    if (firstShowDone_)
         applyBorderStyle(layout_.framed);
     setFixedSize(layout_.width, layout_.height);
     if (layout_.shape.empty())
         clearMask();
     else
         setMask(shapeRegion(layout_.shape));
-    Panel1->move(layout_.panelLeft, layout_.panelTop);
-    makefon();
+    boardPanel_->move(layout_.panelLeft, layout_.panelTop);
+    paintBackground();
 }
 
-void MainWindow::makefon()
+void MainWindow::setSkillPattern(int32_t level)
 {
-    const Artwork& art = Artwork::instance();
-    background_ = QImage(size(), QImage::Format_RGB32);
-    background_.fill(Qt::black);
-    QPainter painter(&background_);
-    if (!BackBitmap.isNull()) {
-        const int pw = BackBitmap.width();
-        const int ph = BackBitmap.height();
-        for (int i = 0; i <= width() / pw; ++i)
-            for (int j = 0; j <= height() / ph; ++j)
-                painter.drawImage(QPoint(i * pw, j * ph), BackBitmap);
-    }
-
-    const QFont font = titleFont();
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const auto drawTitle = [&](const QString& title, int x, ClickArea* area) {
-        const int baseline = metrics.ascent();
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(x + 1, 3 + baseline), title);
-        painter.drawText(QPoint(x + 2, 4 + baseline), title);
-        painter.setPen(Qt::white);
-        painter.drawText(QPoint(x, 2 + baseline), title);
-        const int w = metrics.horizontalAdvance(title);
-        area->setGeometry(x, 2, w, title.isEmpty() ? 0 : metrics.height());
-        return w;
-    };
-    const int x1 = layout_.tabOffset + 5;
-    const int x2 = x1 + drawTitle(text("s1"), x1, M1) + 10;
-    const int x3 = x2 + drawTitle(text("s4"), x2, M2) + 10;
-    drawTitle(text("s8"), x3, M3);
-
-    const bool buttons = hasDrawnCaptionButtons(app_.settings.frameStyle, app_.state.boardSize);
-    if (buttons) {
-        const int x = closeButtonLeft(app_.settings.frameStyle, layout_.tabOffset, width());
-        painter.drawImage(QRect(x, 5, 15, 15), art.closeButton, QRect(0, 0, 14, 14));
-        painter.drawImage(QRect(x - 20, 4, 16, 16), art.minimiseButton, QRect(0, 0, 14, 14));
-        exc->setGeometry(x, 5, 15, 15);
-        mic->setGeometry(x - 20, 4, 15, 15);
-    }
-    exc->setVisible(buttons);
-    mic->setVisible(buttons);
-    painter.end();
-
-    com->setGeometry(0, 0, width(), height());
-    com->setPixmap(QPixmap::fromImage(background_));
-    com->lower();
+    skillPattern_ = Artwork::instance().skillPattern(level);
+    paintBackground();
 }
 
-void MainWindow::mytile()
+void MainWindow::paintBackground()
 {
-    if (background_.isNull())
-        return;
+    const WindowBackground painted = paintWindowBackground(size(), skillPattern_, {text("s1"), text("s4"), text("s8")},
+                                                           layout_.tabOffset, app_.settings.frameStyle,
+                                                           app_.state.boardSize);
+    background_ = painted.picture;
+    for (std::size_t i = 0; i < titles_.size(); ++i)
+        titles_[i]->setGeometry(painted.titleAreas[i]);
+    closeButton_->setGeometry(painted.closeArea);
+    minimiseButton_->setGeometry(painted.minimiseArea);
+    closeButton_->setVisible(painted.hasCaptionButtons);
+    minimiseButton_->setVisible(painted.hasCaptionButtons);
+    backgroundLabel_->setGeometry(0, 0, width(), height());
+    backgroundLabel_->setPixmap(QPixmap::fromImage(background_));
+    backgroundLabel_->lower();
+    updateMoveNumber();
+}
+
+void MainWindow::drawWholeBoard()
+{
+    board_->drawWholeBoard(app_.state, app_.settings.skinIndex);
+    const int side = app_.state.boardSize * artwork_sizes::TileSize;
+    boardPanel_->setGeometry(layout_.panelLeft, layout_.panelTop, side + 1, side + 1);
+}
+
+void MainWindow::updateMoveNumber()
+{
     const int top = moveNumberBandTop(app_.settings.frameStyle, app_.state.boardSize, layout_.shapeInset);
-    // The band is its own widget, which nothing paints over; composing it again every
-    // tick only costs the idle game its CPU.
-    const BandContent content{app_.state.moveNumber, background_.cacheKey(), QRect(0, top, width(), 24)};
-    if (content == bandContent_)
-        return;
-    bandContent_ = content;
-    QImage band = background_.copy(0, top, width(), 24);
-    if (app_.state.moveNumber > 0) {
-        const QImage digits = digitsPicture(QString::number(app_.state.moveNumber));
-        QPainter painter(&band);
-        painter.drawImage(QPoint((width() - digits.width()) / 2, 0), digits);
-    }
-    band_->setGeometry(0, top, width(), 24);
-    band_->setPixmap(QPixmap::fromImage(band));
-    band_->raise();
-    Panel1->raise();
-}
-
-const QImage& MainWindow::boardPicture() const
-{
-    return Im->picture();
-}
-
-QImage MainWindow::backgroundPicture() const
-{
-    return background_;
+    band_->showNumber(app_.state.moveNumber, background_, QRect(0, top, width(), 24));
+    boardPanel_->raise();
 }
 
 QImage MainWindow::bandPicture() const
 {
-    return band_->pixmap().toImage();
+    return band_->picture();
 }
 
-void MainWindow::changeskin(QAction* sender)
+// ---- Other windows ----
+
+void MainWindow::showStatistics()
 {
-    sender->setChecked(true);
-    app_.settings.skinIndex = skinIndexAfterPick(app_.settings.skinIndex, sender->data().toInt());
-    DrawNewField();
-    if (app_.state.isOver())
-        markWinningLines(app_.state, *this, app_.state.moveX, app_.state.moveY);
+    statistics_->exec();
 }
 
-void MainWindow::kr1Click(QAction* sender)
+void MainWindow::showAbout()
 {
-    sender->setChecked(true);
-    app_.settings.frameStyle = sender->data().toInt();
-    DrawNewField();
-    newForm();
-    if (app_.state.isOver())
-        markWinningLines(app_.state, *this, app_.state.moveX, app_.state.moveY);
+    about_->exec();
 }
 
-// ---- Window moves and caption controls ----
+void MainWindow::openHelp()
+{
+    QDesktopServices::openUrl(helpUrl(app_.dataDir));
+}
+
+void MainWindow::openWebSite()
+{
+    QDesktopServices::openUrl(webSiteUrl(app_.settings.languageFile));
+}
+
+// ---- First show and closing ----
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!firstShowDone_)
+        applyStoredSettings();
+}
+
+void MainWindow::applyStoredSettings()
+{
+    menus_->buildSizeItems(app_.state.boardSize);
+    const bool musicAvailable = music_->open(app_.dataDir + QStringLiteral("music.mid"));
+    commands_->applyStoredSettings(musicAvailable);
+    languages_->fill();
+    paintBackground();
+    firstShowDone_ = true;
+    centreOnScreen();
+}
+
+// The window first appears centred on the screen, at the size the settings gave it.
+void MainWindow::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Whatever asks to close (menu, key, drawn button, window system) comes here, once.
+    if (!closing_) {
+        closing_ = true;
+        closingScreen_->setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));
+        closingScreen_->exec();
+        keepSettings();
+    }
+    event->accept();
+}
+
+void MainWindow::closeForTermination()
+{
+    if (!closing_) {
+        closing_ = true;
+        keepSettings();
+    }
+    QCoreApplication::quit();
+}
+
+void MainWindow::keepSettings()
+{
+    countFinishedGame(app_.state);
+    if (app_.store != nullptr)
+        saveSettings(*app_.store, app_.state, app_.settings);
+    // Nothing may start the music or a sound any more.
+    app_.settings.musicOn = 0;
+    app_.settings.soundOn = 0;
+    music_->close();
+}
+
+// ---- Keys and dragging ----
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        menus_->runShortcut(event->key(), event->modifiers());
+}
 
 bool MainWindow::startsDrag(QPoint position) const
 {
     if (position.y() > 20)
         return true;
     const int x = position.x();
-    if (x >= M1->x() && x <= M3->x() + M3->width())
+    if (x >= titles_[0]->x() && x <= titles_[2]->x() + titles_[2]->width())
         return false;
     const auto strictlyInside = [x](const QWidget* area) {
         return area->isVisible() && x > area->x() && x < area->x() + area->width();
     };
-    return !strictlyInside(exc) && !strictlyInside(mic);
+    return !strictlyInside(closeButton_) && !strictlyInside(minimiseButton_);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)
@@ -397,31 +337,6 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
 void MainWindow::mouseReleaseEvent(QMouseEvent*)
 {
     dragging_ = false;
-}
-
-void MainWindow::M1Click()
-{
-    PopupMenu1->popup(frameGeometry().topLeft() + QPoint(M1->x(), 25));
-}
-
-void MainWindow::M2Click()
-{
-    PopupMenu2->popup(frameGeometry().topLeft() + QPoint(M2->x(), 25));
-}
-
-void MainWindow::M3Click()
-{
-    PopupMenu3->popup(frameGeometry().topLeft() + QPoint(M3->x(), 25));
-}
-
-void MainWindow::excClick()
-{
-    close();
-}
-
-void MainWindow::micClick()
-{
-    showMinimized();
 }
 
 } // namespace quintora

@@ -1,7 +1,8 @@
+// A grid of three narrow columns: what, how many, which share.
 #include "ui/StatisticsDialog.h"
-#include "ui/DialogLayout.h"
 
 #include "game/Statistics.h"
+#include "ui/DialogLayout.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -46,55 +47,42 @@ void setCell(QTableWidget& grid, int row, int column, const QString& text, Qt::A
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : CentredDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , stats_(stats)
     , text_(std::move(text))
-    , mainWindow_(mainWindow)
 {
     setFixedSize(206, 109);
 
-    Sg1 = new QTableWidget(RowCount, static_cast<int>(ColumnWidths.size()), this);
-    Sg1->setGeometry(3, 2, 199, 105);
-    Sg1->horizontalHeader()->hide();
-    Sg1->verticalHeader()->hide();
-    Sg1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Sg1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Sg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Sg1->setSelectionMode(QAbstractItemView::NoSelection);
-    Sg1->setFocusPolicy(Qt::NoFocus);
-    Sg1->setWordWrap(false);
-    Sg1->setItemDelegate(new NarrowMarginCells(Sg1));
+    grid = new QTableWidget(RowCount, static_cast<int>(ColumnWidths.size()), this);
+    grid->setGeometry(3, 2, 199, 105);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setWordWrap(false);
+    grid->setItemDelegate(new NarrowMarginCells(grid));
     // A four-digit count and a full "100%" have to fit the narrow columns.
-    Sg1->setFont(fittedFont(Sg1->font(), {QStringLiteral("9999"), QStringLiteral("100%")},
+    grid->setFont(fittedFont(grid->font(), {QStringLiteral("9999"), QStringLiteral("100%")},
                             ColumnWidths[1] - 2 * CellMargin, 12));
     for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column)
-        Sg1->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
-    Sg1->verticalHeader()->setMinimumSectionSize(1);
+        grid->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
+    grid->verticalHeader()->setMinimumSectionSize(1);
     // The rows share the grid's height; the pixels left over go to the top rows.
-    const int inside = Sg1->height() - 2 * Sg1->frameWidth();
+    const int inside = grid->height() - 2 * grid->frameWidth();
     for (int row = 0; row < RowCount; ++row)
-        Sg1->setRowHeight(row, inside / RowCount + (row < inside % RowCount ? 1 : 0));
+        grid->setRowHeight(row, inside / RowCount + (row < inside % RowCount ? 1 : 0));
 }
 
-void StatisticsDialog::setCaptionText(const QString& caption)
+void StatisticsDialog::prepareToShow()
 {
-    setWindowTitle(caption);
-}
-
-void StatisticsDialog::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void StatisticsDialog::FormShow()
-{
-    move(centredOver(mainWindow_->frameGeometry(), frameGeometry().size()));
     for (int row = 0; row < RowCount; ++row) {
-        setCell(*Sg1, row, 0, text_(RowLabelKeys[static_cast<std::size_t>(row)]), Qt::AlignLeft);
-        setCell(*Sg1, row, 1, QString::fromStdString(countText(stats_, row)), Qt::AlignRight);
+        setCell(*grid, row, 0, text_(RowLabelKeys[static_cast<std::size_t>(row)]), Qt::AlignLeft);
+        setCell(*grid, row, 1, QString::number(stats_[static_cast<std::size_t>(row)]), Qt::AlignRight);
         const QString share = row == 0 ? QString() : QString::fromStdString(shareText(stats_, row));
-        setCell(*Sg1, row, 2, share, Qt::AlignRight);
+        setCell(*grid, row, 2, share, Qt::AlignRight);
     }
 }
 

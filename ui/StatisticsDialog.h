@@ -1,11 +1,8 @@
 #pragma once
-#include <QDialog>
-#include <QFont>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+// The lifetime counters of finished games with the share of each outcome.
+#include "ui/CentredDialog.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -18,24 +15,18 @@ namespace quintora {
 // The interface text of a key such as "s31"; empty for a key the language does not have.
 using TextLookup = std::function<QString(const char* key)>;
 
-// The lifetime counters of finished games with the share of each outcome.
-class StatisticsDialog : public QDialog {
+class StatisticsDialog : public CentredDialog {
 public:
     StatisticsDialog(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow);
 
-    void setCaptionText(const QString& caption);
-
-    QTableWidget* Sg1 = nullptr;
+    QTableWidget* grid = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void prepareToShow() override;
 
 private:
-    void FormShow();
-
     const std::array<int32_t, 4>& stats_;
     TextLookup text_;
-    QWidget* mainWindow_;
 };
 
 } // namespace quintora

@@ -29,16 +29,16 @@ namespace {
 
 enum Stage { Opening, MiddleGame, NearlyFull };
 
-std::unique_ptr<GameState> emptyBoard(int32_t size)
+std::unique_ptr<Position> emptyBoard(int32_t size)
 {
-    auto state = std::make_unique<GameState>();
+    auto state = std::make_unique<Position>();
     state->boardSize = size;
     writeBorder(*state);
     return state;
 }
 
 // A position without a five, the human to be answered.
-std::unique_ptr<GameState> position(int32_t size, Stage stage)
+std::unique_ptr<Position> position(int32_t size, Stage stage)
 {
     auto state = emptyBoard(size);
     const int cells = size * size;

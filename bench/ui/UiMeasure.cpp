@@ -18,6 +18,7 @@
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "core/Position.h"
+#include "ui/GameCommands.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -64,7 +65,7 @@ int measureGame(QApplication& application, FirstPaint& paint)
     app.settings.musicOn = 1;
     app.settings.soundOn = 0;
     MainWindow window(app);
-    window.setLng();
+    window.loadLanguage();
     window.show();
     application.exec();
     std::printf("game: first frame %.1f ms, resident %ld kB after start\n", paint.milliseconds, residentKilobytes());
@@ -74,20 +75,17 @@ int measureGame(QApplication& application, FirstPaint& paint)
     while (turns < 1000) {
         const int32_t side = app.state.boardSize;
         const int32_t before = app.state.moveNumber;
-        window.pressBoard(PressButton::Left, QPoint(static_cast<int>(chance() % static_cast<uint32_t>(side * 20)),
-                                                     static_cast<int>(chance() % static_cast<uint32_t>(side * 20))));
+        window.commands().pressCell(Qt::LeftButton, static_cast<int>(chance() % static_cast<uint32_t>(side)) + 1,
+                                    static_cast<int>(chance() % static_cast<uint32_t>(side)) + 1);
         turns += app.state.moveNumber > before ? 1 : 0;
         if (app.state.isOver() || app.state.stoneCount >= side * side - 1)
-            window.newGame();
+            window.commands().newGame();
         QCoreApplication::processEvents();
     }
     std::printf("game: resident %ld kB after %d turns\n", residentKilobytes(), turns);
 
     // A crowded 35 x 35 board: a reply means a full scan, both stones painted at once.
-    app.state.boardSize = 35;
-    window.DrawNewField();
-    window.NewForm();
-    window.newGame();
+    window.commands().chooseSize(35);
     std::vector<double> replies;
     // 37 is prime to 35 * 35, so the cells are visited in a scattered order, each once.
     for (uint32_t i = 0; replies.size() < 200 && i < 35 * 35; ++i) {
@@ -97,11 +95,11 @@ int measureGame(QApplication& application, FirstPaint& paint)
             continue;
         QElapsedTimer click;
         click.start();
-        window.pressBoard(PressButton::Left, QPoint(x * 20 + 10, y * 20 + 10));
+        window.commands().pressCell(Qt::LeftButton, x + 1, y + 1);
         QCoreApplication::processEvents(); // the paints the click asked for
         replies.push_back(static_cast<double>(click.nsecsElapsed()) / 1e6);
         if (app.state.isOver())
-            window.newGame();
+            window.commands().newGame();
     }
     std::sort(replies.begin(), replies.end());
     std::printf("game: click to painted reply on 35 x 35: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n",

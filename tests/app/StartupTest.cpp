@@ -75,8 +75,8 @@ TEST_F(WindowTest, BackgroundDragsTheWindowAndTitlesOpenTheirMenus)
     EXPECT_EQ(window->pos(), start + QPoint(30, 20));
 
     // In the title strip the gap between two titles neither drags nor opens anything.
-    QWidget* m1 = window->findChild<QWidget*>("M1");
-    QWidget* m2 = window->findChild<QWidget*>("M2");
+    QWidget* m1 = window->findChild<QWidget*>("gameTitle");
+    QWidget* m2 = window->findChild<QWidget*>("optionsTitle");
     const QPoint gap(m1->geometry().right() + 4, 10);
     const QPoint before = window->pos();
     QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, gap);
@@ -85,7 +85,7 @@ TEST_F(WindowTest, BackgroundDragsTheWindowAndTitlesOpenTheirMenus)
     EXPECT_EQ(window->pos(), before);
 
     QTest::mouseClick(m2, Qt::LeftButton);
-    auto* options = window->findChild<QMenu*>("PopupMenu2");
+    auto* options = window->findChild<QMenu*>("optionsMenu");
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(options->pos(), window->frameGeometry().topLeft() + QPoint(m2->x(), 25));
     options->hide();

@@ -1,5 +1,5 @@
 #include "files/DataPaths.h"
-#include "tests/app/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +105,14 @@ TEST_F(PathTree, LanguageMenuListsLanguageFilesSorted)
     const QStringList expected = {".hidden", "Deutsch", "English", "Espa\u00d1ol", "Fran\u00e7ais", "Readonly"};
     EXPECT_EQ(found.names, expected);
     EXPECT_EQ(found.omitted, 0);
+}
+
+TEST_F(PathTree, LanguageMenuSortsByByteCodesNotByLocale)
+{
+    // A collating sort would put "Ärger" first; byte order puts every non-ASCII name last.
+    make({"app/Languages/Zulu.lng", "app/Languages/\u00c4rger.lng", "app/Languages/beta.lng"});
+    const QStringList expected = {"Beta", "Zulu", "\u00c4rger"};
+    EXPECT_EQ(findLanguageNames(at("app/")).names, expected);
 }
 
 TEST_F(PathTree, LanguageMenuWithoutFolderIsEmpty)

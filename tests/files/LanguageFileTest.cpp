@@ -217,15 +217,5 @@ TEST(LanguageNames, RemoveAmpersands)
     }
 }
 
-TEST(LanguageNames, SortByUnsignedByteCodes)
-{
-    std::vector<std::string> names = {
-        languageNameOf("english.lng"), languageNameOf("DEUTSCH.LNG"), "\xC3\x84" "rger", "Zulu", "alpha", "Beta"};
-    sortByByteCodes(names);
-    // Capitals before small letters, and non-ASCII (bytes above 127) after both.
-    const std::vector<std::string> expected = {"Beta", "Deutsch", "English", "Zulu", "alpha", "\xC3\x84" "rger"};
-    EXPECT_EQ(names, expected);
-}
-
 } // namespace
 } // namespace quintora

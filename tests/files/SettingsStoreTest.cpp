@@ -1,5 +1,6 @@
 #include "files/SettingsStore.h"
-#include "tests/app/QtPrinters.h"
+#include "QtPrinters.h"
+#include "EnumPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
         settings_.skillLevel = base + 1;
         state_->boardSize = base + 2;
         settings_.skinIndex = base + 3;
-        settings_.frameStyle = base + 4;
+        settings_.frameStyle = static_cast<FrameStyle>(base + 4);
         settings_.musicOn = base + 5;
         settings_.soundOn = base + 6;
         settings_.languageFile = lang;
@@ -59,7 +60,7 @@ protected:
         EXPECT_EQ(settings_.skillLevel, base + 1);
         EXPECT_EQ(state_->boardSize, base + 2);
         EXPECT_EQ(settings_.skinIndex, base + 3);
-        EXPECT_EQ(settings_.frameStyle, base + 4);
+        EXPECT_EQ(static_cast<int32_t>(settings_.frameStyle), base + 4);
         EXPECT_EQ(settings_.musicOn, base + 5);
         EXPECT_EQ(settings_.soundOn, base + 6);
         EXPECT_EQ(settings_.languageFile, lang);

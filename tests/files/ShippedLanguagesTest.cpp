@@ -1,6 +1,6 @@
 #include "files/DataPaths.h"
 #include "files/LanguageFile.h"
-#include "tests/app/QtPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

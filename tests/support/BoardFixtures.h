@@ -1,6 +1,7 @@
 #pragma once
 // Small boards, a view that records what the game asks it to draw, seeds with a known
 // first draw and the fixtures of a game in play, shared by the engine tests.
+#include "EnumPrinters.h"
 #include "core/Random.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
@@ -9,22 +10,11 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <ostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace quintora {
-
-// Results print as the numbers saved games use, in test messages and failures.
-inline std::ostream& operator<<(std::ostream& out, GameResult result)
-{
-    return out << static_cast<int32_t>(result);
-}
-
-} // namespace quintora
 
 namespace quintora::test {
 

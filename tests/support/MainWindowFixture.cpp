@@ -30,10 +30,10 @@ void MainWindowTest::start()
     stored->sync();
     window = std::make_unique<MainWindow>(app);
     loadSettings(*stored, app.state, app.settings);
-    window->setInitialBorderStyle();
-    ASSERT_TRUE(window->setLng());
+    window->setInitialFrame();
+    ASSERT_TRUE(window->loadLanguage());
     window->show();
-    ASSERT_TRUE(window->startupDone());
+    ASSERT_TRUE(window->firstShowDone());
 }
 
 QAction* MainWindowTest::item(const char* name) const
@@ -50,7 +50,7 @@ QString MainWindowTest::caption(const char* name) const
 
 void MainWindowTest::click(int x, int y, Qt::MouseButton button)
 {
-    QWidget* board = window->findChild<QWidget*>(QStringLiteral("Im"));
+    QWidget* board = window->findChild<QWidget*>(QStringLiteral("board"));
     QTest::mouseClick(board, button, Qt::NoModifier, QPoint(x, y));
 }
 

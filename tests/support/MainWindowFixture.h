@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "files/AppContext.h"
+#include "EnumPrinters.h"
+#include "ui/BoardWidget.h"
+#include "ui/GameCommands.h"
+#include "ui/MainMenus.h"
 #include "ui/MainWindow.h"
 
 namespace quintora::testing {
@@ -18,8 +22,6 @@ protected:
 
     // Reads the stored settings, applies the language and runs the first show.
     void start();
-    // The window's timer tick, as if 200 ms had passed.
-    void tick() { window->Timer1Timer(); }
     QAction* item(const char* name) const;
     QString caption(const char* name) const;
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton);

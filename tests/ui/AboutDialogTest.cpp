@@ -1,5 +1,9 @@
 #include "ui/AboutDialog.h"
 
+#include "EnumPrinters.h"
+
+#include "files/Links.h"
+
 #include "BuildConfig.h"
 
 #include <QDir>
@@ -41,7 +45,7 @@ TEST_F(AboutBox, SitsCentredOverTheMainWindowAndLowerFor10x10)
 {
     struct Case {
         int32_t boardSize;
-        int32_t frameStyle;
+        FrameStyle frameStyle;
         int mainWidth;
         QPoint expected;
     };
@@ -67,17 +71,17 @@ TEST_F(AboutBox, SitsCentredOverTheMainWindowAndLowerFor10x10)
 TEST_F(AboutBox, ClickAreasOpenMailAndTheWebPageOfTheCurrentLanguage)
 {
     box_.show();
-    EXPECT_EQ(box_.Label1->geometry(), QRect(34, 128, 129, 13));
-    EXPECT_EQ(box_.Label2->geometry(), QRect(4, 155, 192, 17));
-    EXPECT_EQ(box_.Label1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(box_.Label2->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(box_.mailLink->geometry(), QRect(34, 128, 129, 13));
+    EXPECT_EQ(box_.webLink->geometry(), QRect(4, 155, 192, 17));
+    EXPECT_EQ(box_.mailLink->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(box_.webLink->cursor().shape(), Qt::PointingHandCursor);
 
-    QTest::mouseClick(box_.Label1, Qt::LeftButton);
+    QTest::mouseClick(box_.mailLink, Qt::LeftButton);
     settings_.languageFile = "Languages\\Russian.lng";
-    QTest::mouseClick(box_.Label2, Qt::LeftButton);
+    QTest::mouseClick(box_.webLink, Qt::LeftButton);
     settings_.languageFile = "Languages\\English.lng";
-    QTest::mouseClick(box_.Label2, Qt::LeftButton);
-    QTest::mouseClick(box_.Label2, Qt::RightButton);
+    QTest::mouseClick(box_.webLink, Qt::LeftButton);
+    QTest::mouseClick(box_.webLink, Qt::RightButton);
 
     const std::vector<QUrl> expected{QUrl(QString("mailto:") + build::SupportEmail), page(build::WebSiteRussian),
                                      page(build::WebSite)};
@@ -87,7 +91,7 @@ TEST_F(AboutBox, ClickAreasOpenMailAndTheWebPageOfTheCurrentLanguage)
 TEST_F(AboutBox, TextsAreDrawnInsideTheirBandsOverThePicture)
 {
     const QImage plain = QImage(":/about.png").convertToFormat(QImage::Format_RGB32);
-    const QImage shown = box_.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = box_.picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(200, 200));
     ASSERT_EQ(plain.size(), shown.size());
 

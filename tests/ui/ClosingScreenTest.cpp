@@ -61,7 +61,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown)
     return out << "group " << shown.group << " image " << shown.image;
 }
 
-class TAdTest : public ::testing::Test {
+class ClosingScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -109,7 +109,7 @@ protected:
     std::vector<QUrl> opened_;
 };
 
-TEST_F(TAdTest, OneGroupOfThreeFillsBothViewsFromIt)
+TEST_F(ClosingScreenTest, OneGroupOfThreeFillsBothViewsFromIt)
 {
     writeGroups(groupsWithImageCounts({3}));
     for (uint32_t seed = 1; seed <= 8; ++seed) {
@@ -122,13 +122,13 @@ TEST_F(TAdTest, OneGroupOfThreeFillsBothViewsFromIt)
             EXPECT_EQ(banner->group, 1);
             EXPECT_GE(banner->image, 1);
             EXPECT_LE(banner->image, 3);
-            EXPECT_EQ(dialog->viewTag(view), 1);
+            EXPECT_EQ(dialog->viewGroup(view), 1);
         }
         dialog->accept();
     }
 }
 
-TEST_F(TAdTest, TwoGroupsAlwaysShowOneOfEach)
+TEST_F(ClosingScreenTest, TwoGroupsAlwaysShowOneOfEach)
 {
     writeGroups(groupsWithImageCounts({2, 2}));
     for (uint32_t seed = 1; seed <= 20; ++seed) {
@@ -139,15 +139,15 @@ TEST_F(TAdTest, TwoGroupsAlwaysShowOneOfEach)
         const std::optional<Shown> second = shown(*dialog, 2);
         ASSERT_TRUE(first && second) << "seed " << seed;
         EXPECT_NE(first->group, second->group) << "seed " << seed;
-        EXPECT_EQ(dialog->viewTag(1), first->group);
-        EXPECT_EQ(dialog->viewTag(2), second->group);
+        EXPECT_EQ(dialog->viewGroup(1), first->group);
+        EXPECT_EQ(dialog->viewGroup(2), second->group);
         dialog->accept();
     }
 }
 
 // G1, then G2 as often as it takes to differ (only with more than one group), then the
 // image of G1, then the image of G2: nothing else may be drawn from the generator.
-TEST_F(TAdTest, DrawsFromTheGeneratorInItsFixedOrder)
+TEST_F(ClosingScreenTest, DrawsFromTheGeneratorInItsFixedOrder)
 {
     for (const std::vector<int>& counts : {std::vector<int>{3}, std::vector<int>{2, 3, 4}}) {
         writeGroups(groupsWithImageCounts(counts));
@@ -220,9 +220,9 @@ const BadFileCase badFileCases[] = {
      1},
 };
 
-class TAdBadFileTest : public TAdTest, public ::testing::WithParamInterface<BadFileCase> {};
+class ClosingScreenBadFileTest : public ClosingScreenTest, public ::testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(TAdBadFileTest, ShowsWhatCanBeReadAndStillCloses)
+TEST_P(ClosingScreenBadFileTest, ShowsWhatCanBeReadAndStillCloses)
 {
     if (const auto content = GetParam().content())
         writeFile(*content);
@@ -244,7 +244,7 @@ TEST_P(TAdBadFileTest, ShowsWhatCanBeReadAndStillCloses)
     closeWithOk(*dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TAdBadFileTest, ::testing::ValuesIn(badFileCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingScreenBadFileTest, ::testing::ValuesIn(badFileCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct LinkCase {
@@ -252,9 +252,9 @@ struct LinkCase {
     bool opens;
 };
 
-class TAdLinkTest : public TAdTest, public ::testing::WithParamInterface<LinkCase> {};
+class ClosingScreenLinkTest : public ClosingScreenTest, public ::testing::WithParamInterface<LinkCase> {};
 
-TEST_P(TAdLinkTest, ClickOpensOnlyWebAndMailLinks)
+TEST_P(ClosingScreenLinkTest, ClickOpensOnlyWebAndMailLinks)
 {
     writeGroups({{GetParam().link, {bannerGif(1, 1)}}});
     Random random(1);
@@ -270,7 +270,7 @@ TEST_P(TAdLinkTest, ClickOpensOnlyWebAndMailLinks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, TAdLinkTest,
+INSTANTIATE_TEST_SUITE_P(Links, ClosingScreenLinkTest,
                          ::testing::Values(LinkCase{"https://quintora.example.org/more?from=banner", true},
                                            LinkCase{"HTTP://Example.org/Upper", true},
                                            LinkCase{"mailto:someone@example.org", true},
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Links, TAdLinkTest,
                                            LinkCase{"http://", false},
                                            LinkCase{"mailto:", false}));
 
-TEST_F(TAdTest, ClickOpensTheLinkOfTheGroupItsViewShows)
+TEST_F(ClosingScreenTest, ClickOpensTheLinkOfTheGroupItsViewShows)
 {
     writeGroups({{"https://first.example.org/", {bannerGif(1, 1)}},
                  {"https://second.example.org/", {bannerGif(2, 1)}}});
@@ -297,11 +297,11 @@ TEST_F(TAdTest, ClickOpensTheLinkOfTheGroupItsViewShows)
     QTest::mouseClick(dialog->view(1), Qt::LeftButton);
     QTest::mouseClick(dialog->view(1), Qt::RightButton);
     ASSERT_EQ(opened_.size(), 2u);
-    EXPECT_EQ(opened_[0], links[dialog->viewTag(2) - 1]);
-    EXPECT_EQ(opened_[1], links[dialog->viewTag(1) - 1]);
+    EXPECT_EQ(opened_[0], links[dialog->viewGroup(2) - 1]);
+    EXPECT_EQ(opened_[1], links[dialog->viewGroup(1) - 1]);
 }
 
-TEST_F(TAdTest, CentresItselfOnTheMainWindow)
+TEST_F(ClosingScreenTest, CentresItselfOnTheMainWindow)
 {
     // Outer sizes count, frames included; odd differences show that halves are cut toward
     // zero, and the second main window is smaller than the dialog.
@@ -319,7 +319,7 @@ TEST_F(TAdTest, CentresItselfOnTheMainWindow)
     }
 }
 
-TEST_F(TAdTest, LayoutKeepsThePicturesWholeAndOkReady)
+TEST_F(ClosingScreenTest, LayoutKeepsThePicturesWholeAndOkReady)
 {
     writeGroups(groupsWithImageCounts({1}));
     Random random(1);
@@ -351,7 +351,7 @@ TEST_F(TAdTest, LayoutKeepsThePicturesWholeAndOkReady)
     EXPECT_TRUE(dialog->okButton()->isDefault());
 }
 
-TEST_F(TAdTest, PicturesAnimateUntilClosedAndLeaveNoFileBehind)
+TEST_F(ClosingScreenTest, PicturesAnimateUntilClosedAndLeaveNoFileBehind)
 {
     writeGroups(groupsWithImageCounts({1}));
     Random random(1);
@@ -369,7 +369,7 @@ TEST_F(TAdTest, PicturesAnimateUntilClosedAndLeaveNoFileBehind)
     EXPECT_EQ(QDir(dataDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"banners.dat"});
 }
 
-TEST_F(TAdTest, CloseBoxEndsTheDialogToo)
+TEST_F(ClosingScreenTest, CloseBoxEndsTheDialogToo)
 {
     writeGroups(groupsWithImageCounts({1}));
     Random random(1);

@@ -20,7 +20,7 @@ protected:
     }
     QImage cellPicture(int x, int y) const
     {
-        return window->boardPicture().copy((x - 1) * 20, (y - 1) * 20, 20, 20);
+        return window->board().picture().copy((x - 1) * 20, (y - 1) * 20, 20, 20);
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(DrawingTest, TilesComeFromTheStripOfTheCurrentSkin)
     EXPECT_EQ(cellPicture(4, 7), strip(3, 1));
     EXPECT_EQ(cellPicture(app.state.moveX, app.state.moveY), strip(3, 2));
 
-    window->changeskin(item("N52"));
+    item("skinAction5")->trigger();
     EXPECT_EQ(cellPicture(4, 7), strip(5, 1));
 }
 
@@ -43,7 +43,7 @@ TEST_F(DrawingTest, OddCyclicValueNeverReadsOutsideTheStrip)
     start();
     EXPECT_EQ(app.settings.skinIndex, 9);
     EXPECT_EQ(cellPicture(1, 1), strip(8, 0));
-    window->newGame();
+    window->commands().newGame();
     EXPECT_EQ(app.settings.skinIndex, 10);
     EXPECT_EQ(cellPicture(1, 1), strip(1, 0));
 }
@@ -57,7 +57,7 @@ TEST_F(DrawingTest, WinningLineSurvivesSkinAndFrameChanges)
     app.state.moveX = 4;
     app.state.moveY = 3;
     const auto expectMark = [this] {
-        const QImage& board = window->boardPicture();
+        const QImage& board = window->board().picture();
         const QRgb black = qRgb(0, 0, 0);
         for (int i = 0; i < 20; ++i) {
             EXPECT_EQ(board.pixel(20 + i, 40), black);     // top edge of the frame at (2, 3)
@@ -68,11 +68,11 @@ TEST_F(DrawingTest, WinningLineSurvivesSkinAndFrameChanges)
         for (int x = 30; x <= 110; x += 10)
             EXPECT_EQ(board.pixel(x, 49), black) << x;   // the line between the centres
     };
-    window->changeskin(item("N22"));
+    item("skinAction2")->trigger();
     expectMark();
-    window->kr1Click(item("kl1"));
+    item("classicFrameAction")->trigger();
     expectMark();
-    window->kr1Click(item("kv1"));
+    item("squareFrameAction")->trigger();
     expectMark();
 }
 
@@ -80,7 +80,7 @@ TEST_F(DrawingTest, MoveNumberIsCentredWithThePatternShowingThrough)
 {
     start();
     app.state.moveNumber = 100;
-    tick();
+    window->updateMoveNumber();
     const QImage band = window->bandPicture();
     const int top = 27 + window->layout().shapeInset;
     const QImage background = window->backgroundPicture().copy(0, top, band.width(), 24);
@@ -102,32 +102,32 @@ TEST_F(DrawingTest, MoveNumberIsCentredWithThePatternShowingThrough)
     EXPECT_EQ(band.pixel(start, 0), background.pixel(start, 0));
 
     app.state.moveNumber = 0;
-    tick();
+    window->updateMoveNumber();
     EXPECT_EQ(window->bandPicture(), background);
 }
 
 TEST_F(DrawingTest, CaptionButtonsOnlyWhereTheFrameDrawsThem)
 {
-    stored->setValue("Form", FrameStyle::Square);
+    stored->setValue("Form", static_cast<int32_t>(FrameStyle::Square));
     stored->setValue("Size", 5);
     start();
-    EXPECT_FALSE(window->findChild<QWidget*>("exc")->isVisible());
-    EXPECT_FALSE(window->findChild<QWidget*>("mic")->isVisible());
-    window->kr1Click(item("kr1"));
-    EXPECT_TRUE(window->findChild<QWidget*>("exc")->isVisible());
-    EXPECT_EQ(window->findChild<QWidget*>("exc")->geometry(), QRect(230, 5, 15, 15));
-    EXPECT_EQ(window->findChild<QWidget*>("mic")->geometry(), QRect(210, 4, 15, 15));
+    EXPECT_FALSE(window->findChild<QWidget*>("closeButton")->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget*>("minimiseButton")->isVisible());
+    item("roundFrameAction")->trigger();
+    EXPECT_TRUE(window->findChild<QWidget*>("closeButton")->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>("closeButton")->geometry(), QRect(230, 5, 15, 15));
+    EXPECT_EQ(window->findChild<QWidget*>("minimiseButton")->geometry(), QRect(210, 4, 15, 15));
 }
 
 TEST_F(DrawingTest, WindowTakesTheSizeOfItsFrame)
 {
     start();
     EXPECT_EQ(window->size(), QSize(250, 290));
-    EXPECT_EQ(window->findChild<QWidget*>("Panel1")->geometry(), QRect(24, 60, 201, 201));
-    window->kr1Click(item("kl1"));
+    EXPECT_EQ(window->findChild<QWidget*>("boardPanel")->geometry(), QRect(24, 60, 201, 201));
+    item("classicFrameAction")->trigger();
     EXPECT_EQ(window->size(), QSize(260, 280));
-    EXPECT_EQ(window->findChild<QWidget*>("Panel1")->geometry(), QRect(30, 55, 201, 201));
-    window->SizeItemClick(item("size20"));
+    EXPECT_EQ(window->findChild<QWidget*>("boardPanel")->geometry(), QRect(30, 55, 201, 201));
+    item("size20")->trigger();
     EXPECT_EQ(window->size(), QSize(460, 480));
 }
 
@@ -136,14 +136,14 @@ TEST_F(DrawingTest, HintMarkIsDrawnInItsCellAndWipedByTheNextMove)
     stored->setValue("Skill", 3);
     start();
     click(4 * 20 + 5, 4 * 20 + 5); // (5, 5); the computer answers (4, 4)
-    const QImage before = window->boardPicture();
-    window->showHint();
+    const QImage before = window->board().picture();
+    window->commands().hint();
     const int hx = app.state.hintX;
     const int hy = app.state.hintY;
     ASSERT_GE(hx, 1);
     EXPECT_NE(cellPicture(hx, hy), strip(app.settings.skinIndex, 0));
-    EXPECT_EQ(window->boardPicture().copy(0, 0, 20, 20), before.copy(0, 0, 20, 20));
-    window->undoTurn();
+    EXPECT_EQ(window->board().picture().copy(0, 0, 20, 20), before.copy(0, 0, 20, 20));
+    window->commands().undo();
     EXPECT_EQ(cellPicture(hx, hy), strip(app.settings.skinIndex, 0));
 }
 

@@ -40,13 +40,13 @@ TEST_F(FirstShowTest, FirstStartWithoutStoredSettings)
 {
     start();
     EXPECT_EQ(app.settings.skillLevel, 2);
-    EXPECT_TRUE(item("me")->isChecked());
+    EXPECT_TRUE(item("intermediateAction")->isChecked());
     EXPECT_EQ(app.state.boardSize, 10);
     EXPECT_TRUE(item("size10")->isChecked());
     EXPECT_EQ(app.settings.skinIndex, 6);
-    EXPECT_TRUE(item("N62")->isChecked());
+    EXPECT_TRUE(item("skinAction6")->isChecked());
     EXPECT_EQ(app.settings.frameStyle, FrameStyle::Round);
-    EXPECT_TRUE(item("kr1")->isChecked());
+    EXPECT_TRUE(item("roundFrameAction")->isChecked());
     EXPECT_EQ(app.state.gameResult, GameResult::InPlay);
     EXPECT_EQ(app.state.cell(0, 0), CellBorder);
     EXPECT_EQ(app.settings.languageFile, "languages\\English.lng");
@@ -62,8 +62,8 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
     };
     const Case cases[] = {
         {"Skill", 0, 2}, {"Skill", 4, 2}, {"Size", 4, 10}, {"Size", 36, 10}, {"Size", 0, 10},
-        {"Skin", 13, 12}, {"Skin", 9, 8}, {"Skin", 19, 4}, {"Skin", 0, 4}, {"Skin", 17, 16},
-        {"Form", 7, FrameStyle::Round}, {"Form", 100, FrameStyle::Classic}, {"Form", 0, FrameStyle::Square},
+        {"Skin", 13, 12}, {"Skin", 9, 8}, {"Skin", 19, 4}, {"Skin", 0, 4}, {"Skin", 17, 16}, {"Skin", 10, 9},
+        {"Skin", 18, 9}, {"Skin", 3, 3}, {"Form", 7, 1}, {"Form", 100, 100}, {"Form", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
@@ -76,7 +76,7 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
         const int32_t actual = std::string(c.name) == "Skill" ? app.settings.skillLevel
                              : std::string(c.name) == "Size"  ? app.state.boardSize
                              : std::string(c.name) == "Skin"  ? app.settings.skinIndex
-                                                              : app.settings.frameStyle;
+                                                              : static_cast<int32_t>(app.settings.frameStyle);
         EXPECT_EQ(actual, c.expected);
         if (std::string(c.name) == "Size") {
             EXPECT_EQ(checkedSizeItems(*window), 0); // marked against the value as stored
@@ -89,8 +89,8 @@ TEST_F(FirstShowTest, CyclicSkinComesBackAsStored)
     stored->setValue("Skin", 13);
     start();
     EXPECT_EQ(app.settings.skinIndex, 12);
-    EXPECT_TRUE(item("Cy")->isChecked());
-    window->newGame();
+    EXPECT_TRUE(item("cyclicSkinAction")->isChecked());
+    window->commands().newGame();
     EXPECT_EQ(app.settings.skinIndex, 13);
 }
 
@@ -117,11 +117,11 @@ TEST_F(FirstShowTest, MusicAndSoundOffWhenThePlayerCannotOpen)
     start();
     EXPECT_EQ(app.settings.musicOn, 0);
     EXPECT_EQ(app.settings.soundOn, 0);
-    EXPECT_FALSE(item("mu")->isChecked());
-    EXPECT_FALSE(item("so")->isChecked());
-    window->toggleSound(); // the sound can still be switched on
+    EXPECT_FALSE(item("musicAction")->isChecked());
+    EXPECT_FALSE(item("soundAction")->isChecked());
+    window->commands().toggleSound(); // the sound can still be switched on
     EXPECT_EQ(app.settings.soundOn, 1);
-    EXPECT_TRUE(item("so")->isChecked());
+    EXPECT_TRUE(item("soundAction")->isChecked());
 }
 
 TEST_F(FirstShowTest, LanguageMenuListsFilesInByteOrderAndChecksTheCurrentOne)
@@ -130,16 +130,16 @@ TEST_F(FirstShowTest, LanguageMenuListsFilesInByteOrderAndChecksTheCurrentOne)
     useDataFolder(data, {{"Deutsch.lng", "DEUTSCH.LNG"}, {"English.lng", "english.lng"}});
     stored->setValue("Lang", "Languages\\English.lng");
     start();
-    const QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
+    const QList<QAction*> languages = window->findChild<QMenu*>("languageMenu")->actions();
     ASSERT_EQ(languages.size(), 2);
     EXPECT_EQ(languages[0]->text(), "Deutsch");
     EXPECT_EQ(languages[1]->text(), "English");
     EXPECT_TRUE(languages[1]->isChecked());
     EXPECT_EQ(app.settings.languageFile, "languages\\English.lng");
 
-    window->Qwe(languages[0]);
+    languages[0]->trigger();
     EXPECT_EQ(app.settings.languageFile, "languages\\Deutsch.lng");
-    EXPECT_NE(caption("ne"), "&New game");
+    EXPECT_NE(caption("newGameAction"), "&New game");
 }
 
 TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
@@ -148,15 +148,15 @@ TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
     useDataFolder(data, {{"Deutsch.lng", "Deutsch.lng"}, {"English.lng", "English.lng"}});
     start();
     QStringList errors;
-    window->setErrorReporter([&errors](const QString& message) { errors << message; });
-    const QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
+    window->commands().setErrorReporter([&errors](const QString& message) { errors << message; });
+    const QList<QAction*> languages = window->findChild<QMenu*>("languageMenu")->actions();
     ASSERT_EQ(languages.size(), 2);
-    const QString before = caption("ne");
+    const QString before = caption("newGameAction");
     QFile::remove(data.filePath("Languages/Deutsch.lng"));
-    EXPECT_FALSE(window->Qwe(languages[0]));
+    languages[0]->trigger();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("Deutsch.lng"));
-    EXPECT_EQ(caption("ne"), before);
+    EXPECT_EQ(caption("newGameAction"), before);
     EXPECT_EQ(app.settings.languageFile, "languages\\English.lng");
     EXPECT_TRUE(languages[1]->isChecked());
     EXPECT_FALSE(languages[0]->isChecked());
@@ -166,7 +166,7 @@ TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
 {
     start();
     app.state.gameResult = GameResult::ComputerFive;
-    window->SizeItemClick(item("size12"));  // counts the finished game
+    item("size12")->trigger();  // counts the finished game
     app.state.gameResult = GameResult::HumanFive; // and one more left on the board at closing
     int dialogs = 0;
     QTimer dismiss;

@@ -15,7 +15,7 @@ protected:
         stored->setValue("Skill", 3);
         start();
     }
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { window->FormKeyDown(key, modifiers); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { window->menus().runShortcut(key, modifiers); }
     // Plays the human's stone at a free cell of the first rows.
     void playTurn()
     {
@@ -64,45 +64,41 @@ TEST_F(MenusTest, KeysOutsideTheTableRunNothing)
 
 TEST_F(MenusTest, KeysReachCommandsWhoseItemsAreDisabled)
 {
-    tick();
-    EXPECT_FALSE(item("undo")->isEnabled());
-    EXPECT_FALSE(item("save1")->isEnabled());
+    EXPECT_FALSE(item("undoAction")->isEnabled());
+    EXPECT_FALSE(item("saveAction")->isEnabled());
     press(Qt::Key_Z, Qt::ControlModifier); // does nothing by its own check
     EXPECT_EQ(app.state.history.top, 0);
     playTurn();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(app.state.history.top, 0);
     EXPECT_EQ(app.state.history.redoCount, 2);
-    EXPECT_FALSE(item("redo")->isEnabled()); // not yet: the timer has not ticked
+    EXPECT_TRUE(item("redoAction")->isEnabled()); // at once, without waiting for a timer
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app.state.history.top, 2);
 }
 
-TEST_F(MenusTest, EnabledStatesFollowTheGameAtTheNextTick)
+TEST_F(MenusTest, EnabledStatesFollowTheGameAtOnce)
 {
-    tick();
-    EXPECT_FALSE(item("undo")->isEnabled());
-    EXPECT_FALSE(item("redo")->isEnabled());
-    EXPECT_TRUE(item("hint")->isEnabled());
-    EXPECT_FALSE(item("save1")->isEnabled());
+    EXPECT_FALSE(item("undoAction")->isEnabled());
+    EXPECT_FALSE(item("redoAction")->isEnabled());
+    EXPECT_TRUE(item("hintAction")->isEnabled());
+    EXPECT_FALSE(item("saveAction")->isEnabled());
     playTurn();
-    tick();
-    EXPECT_TRUE(item("undo")->isEnabled());
-    EXPECT_TRUE(item("save1")->isEnabled());
-    window->undoTurn();
-    tick();
-    EXPECT_FALSE(item("undo")->isEnabled());
-    EXPECT_TRUE(item("redo")->isEnabled());
+    EXPECT_TRUE(item("undoAction")->isEnabled());
+    EXPECT_TRUE(item("saveAction")->isEnabled());
+    window->commands().undo();
+    EXPECT_FALSE(item("undoAction")->isEnabled());
+    EXPECT_TRUE(item("redoAction")->isEnabled());
     app.state.gameResult = GameResult::FullBoard;
-    tick();
-    EXPECT_FALSE(item("hint")->isEnabled());
+    window->menus().update(app);
+    EXPECT_FALSE(item("hintAction")->isEnabled());
 }
 
 TEST_F(MenusTest, PickingASizeMovesTheOnlyCheckMarkAndStartsANewGame)
 {
     ASSERT_TRUE(item("size10")->isChecked());
     playTurn();
-    window->SizeItemClick(item("size20"));
+    item("size20")->trigger();
     EXPECT_EQ(app.state.boardSize, 20);
     EXPECT_EQ(app.state.moveNumber, 0);
     int checked = 0;
@@ -111,13 +107,13 @@ TEST_F(MenusTest, PickingASizeMovesTheOnlyCheckMarkAndStartsANewGame)
     EXPECT_EQ(checked, 1);
     EXPECT_TRUE(item("size20")->isChecked());
     playTurn();
-    window->SizeItemClick(item("size20"));
+    item("size20")->trigger();
     EXPECT_EQ(app.state.moveNumber, 0);
 }
 
 TEST_F(MenusTest, SizeItemsAreBuiltInFourGroups)
 {
-    const char* groups[] = {"s1", "s2", "s3", "s4"};
+    const char* groups[] = {"sizes5", "sizes10", "sizes20", "sizes30"};
     const int counts[] = {5, 10, 10, 6};
     for (int g = 0; g < 4; ++g) {
         auto* menu = window->findChild<QMenu*>(QLatin1String(groups[g]));
@@ -126,26 +122,25 @@ TEST_F(MenusTest, SizeItemsAreBuiltInFourGroups)
     }
     QAction* twelve = item("size12");
     EXPECT_EQ(twelve->text(), "12x12");
-    EXPECT_EQ(twelve->data().toInt(), -12);
 }
 
 TEST_F(MenusTest, PickingASkillStartsANewGameWithItsPattern)
 {
     playTurn();
     const QImage before = window->backgroundPicture();
-    window->baClick();
+    item("beginnerAction")->trigger();
     EXPECT_EQ(app.settings.skillLevel, 1);
     EXPECT_EQ(app.state.moveNumber, 0);
-    EXPECT_TRUE(item("ba")->isChecked());
+    EXPECT_TRUE(item("beginnerAction")->isChecked());
     EXPECT_NE(window->backgroundPicture(), before);
 }
 
 TEST_F(MenusTest, ShortcutsAreShownButTheMenusDoNotOwnThem)
 {
-    EXPECT_TRUE(item("undo")->shortcut().isEmpty());
-    EXPECT_TRUE(item("undo")->text().endsWith("\tCtrl+Z"));
-    EXPECT_TRUE(item("redo")->text().contains("Z"));
-    EXPECT_EQ(caption("ne"), "&New game");
+    EXPECT_TRUE(item("undoAction")->shortcut().isEmpty());
+    EXPECT_TRUE(item("undoAction")->text().endsWith("\tCtrl+Z"));
+    EXPECT_TRUE(item("redoAction")->text().contains("Z"));
+    EXPECT_EQ(caption("newGameAction"), "&New game");
 }
 
 TEST_F(MenusTest, EscapeMinimises)

@@ -23,15 +23,15 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
     start();
     std::mt19937 chance(20261216);
     const auto pick = [&chance](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
-    QList<QAction*> languages = window->findChild<QMenu*>("la")->actions();
-    const char* skins[] = {"N12", "N22", "N32", "N42", "N52", "N62", "N72", "N82", "Cy"};
-    const char* frames[] = {"kl1", "kv1", "kr1"};
+    QList<QAction*> languages = window->findChild<QMenu*>("languageMenu")->actions();
+    const char* skins[] = {"skinAction1", "skinAction2", "skinAction3", "skinAction4", "skinAction5", "skinAction6", "skinAction7", "skinAction8", "cyclicSkinAction"};
+    const char* frames[] = {"classicFrameAction", "squareFrameAction", "roundFrameAction"};
     const char* sizes[] = {"size5", "size8", "size10", "size15", "size20", "size35"};
     const QString saved = folder.filePath("soak.sav");
-    window->setFilePickers([&saved](const QString&, const QString&) { return saved; },
+    window->commands().setFilePickers([&saved](const QString&, const QString&) { return saved; },
                            [&saved](const QString&, const QString&) { return saved; });
     QStringList errors;
-    window->setErrorReporter([&errors](const QString& message) { errors << message; });
+    window->commands().setErrorReporter([&errors](const QString& message) { errors << message; });
 
     long warmedUp = 0;
     int played = 0;
@@ -40,28 +40,27 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
             warmedUp = residentKilobytes();
         const int32_t side = app.state.boardSize;
         switch (pick(40)) {
-        case 0: window->undoTurn(); break;
-        case 1: window->redoTurn(); break;
-        case 2: window->showHint(); break;
-        case 3: window->changeskin(item(skins[pick(9)])); break;
-        case 4: window->kr1Click(item(frames[pick(3)])); break;
-        case 5: if (pick(4) == 0) window->SizeItemClick(item(sizes[pick(6)])); break;
-        case 6: window->FormKeyDown(Qt::Key_F1 + pick(3), Qt::ControlModifier); break;
-        case 7: if (!languages.isEmpty()) window->Qwe(languages[pick(static_cast<int>(languages.size()))]); break;
-        case 8: window->save1Click(); break;
-        case 9: if (QFile::exists(saved)) window->load1Click(); break;
-        case 10: window->newGame(); break;
+        case 0: window->commands().undo(); break;
+        case 1: window->commands().redo(); break;
+        case 2: window->commands().hint(); break;
+        case 3: item(skins[pick(9)])->trigger(); break;
+        case 4: item(frames[pick(3)])->trigger(); break;
+        case 5: if (pick(4) == 0) item(sizes[pick(6)])->trigger(); break;
+        case 6: window->menus().runShortcut(Qt::Key_F1 + pick(3), Qt::ControlModifier); break;
+        case 7: if (!languages.isEmpty()) languages[pick(static_cast<int>(languages.size()))]->trigger(); break;
+        case 8: window->commands().saveGame(); break;
+        case 9: if (QFile::exists(saved)) window->commands().loadGame(); break;
+        case 10: window->commands().newGame(); break;
         default: {
             const int32_t before = app.state.moveNumber;
             click(pick(side * 20), pick(side * 20));
             if (app.state.moveNumber > before)
                 ++played;
             if (app.state.isOver() || app.state.stoneCount >= side * side - 1)
-                window->newGame();
+                window->commands().newGame();
             break;
         }
         }
-        tick();
         ASSERT_EQ(app.state.stoneCount, countStones(app.state));
         ASSERT_GE(app.state.history.top, 0);
         ASSERT_LE(app.state.history.top + app.state.history.redoCount, HistoryCapacity);

@@ -23,7 +23,7 @@ QString text(const char* key)
 
 QString Cell(const StatisticsDialog& form, int row, int column)
 {
-    const QTableWidgetItem* item = form.Sg1->item(row, column);
+    const QTableWidgetItem* item = form.grid->item(row, column);
     return item == nullptr ? QString() : item->text();
 }
 
@@ -37,7 +37,7 @@ protected:
 
     QWidget main_;
     std::array<int32_t, 4> stats_{};
-    StatisticsDialog form_{stats_, Text, &main_};
+    StatisticsDialog form_{stats_, text, &main_};
 };
 
 TEST_F(StatisticsWindow, ShowsCountsAndSharesOfEachOutcome)
@@ -81,7 +81,7 @@ TEST_F(StatisticsWindow, IsFilledAgainEachTimeItIsShown)
 TEST_F(StatisticsWindow, GridFitsTheWindowWithoutHeadersOrScrolling)
 {
     form_.show();
-    const QTableWidget& grid = *form_.Sg1;
+    const QTableWidget& grid = *form_.grid;
 
     EXPECT_EQ(form_.size(), QSize(206, 109));
     EXPECT_EQ(grid.geometry(), QRect(3, 2, 199, 105));

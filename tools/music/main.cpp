@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    return quintora::tools::WriteGeneratedFile(argc, argv, "output.mid", [] {
+    return quintora::tools::writeGeneratedFile(argc, argv, "output.mid", [] {
         return quintora::music::midiFileBytes(quintora::music::calmPiece());
     });
 }

@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    return quintora::tools::WriteGeneratedFile(argc, argv, "output.wav", [] {
+    return quintora::tools::writeGeneratedFile(argc, argv, "output.wav", [] {
         return quintora::sound::waveFileBytes(quintora::sound::stoneClick());
     });
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Stored enums print as the numbers files and settings hold, in test messages and failures.
+#include "core/Position.h"
+#include "game/Settings.h"
+
+#include <cstdint>
+#include <ostream>
+
+namespace quintora {
+
+inline std::ostream& operator<<(std::ostream& out, GameResult result)
+{
+    return out << static_cast<int32_t>(result);
+}
+
+inline std::ostream& operator<<(std::ostream& out, FrameStyle style)
+{
+    return out << static_cast<int32_t>(style);
+}
+
+} // namespace quintora

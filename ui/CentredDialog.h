@@ -1,0 +1,23 @@
+#pragma once
+// A dialog that places itself over the main window each time it is shown.
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+
+namespace quintora {
+
+class CentredDialog : public QDialog {
+public:
+    // mainWindow is the parent; without one the dialog stays where the window system puts it.
+    CentredDialog(QWidget* mainWindow, Qt::WindowFlags flags);
+
+protected:
+    // Where the dialog's frame goes for the main window's frame; centred unless overridden.
+    virtual QPoint placeOver(const QRect& mainFrame) const;
+    // Fills the dialog just before it shows.
+    virtual void prepareToShow() {}
+
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace quintora

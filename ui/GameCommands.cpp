@@ -1,0 +1,210 @@
+// Commands run the game's steps in the order a player sees them, then emit changed().
+#include "ui/GameCommands.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "files/AppContext.h"
+#include "game/Hint.h"
+#include "game/SavedGame.h"
+#include "game/Skins.h"
+#include "game/TurnCycle.h"
+#include "game/UndoRedo.h"
+#include "game/WinningLines.h"
+#include "media/MusicPlayer.h"
+#include "media/MusicSwitches.h"
+#include "ui/MainWindow.h"
+
+namespace quintora {
+
+namespace {
+
+// Saved games go where the user can write: beside the program when that folder is
+// writable (a copy unpacked by hand), else the documents folder (an installed program).
+QString savedGamesFolder(const QString& dataDir)
+{
+    if (QFileInfo(dataDir).isWritable())
+        return dataDir;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t fallback)
+{
+    return value >= low && value <= high ? value : fallback;
+}
+
+} // namespace
+
+GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, MusicPlayer& music)
+    : QObject(&window), app_(app), view_(view), window_(window), music_(music)
+{
+    pickSaveFile_ = [this](const QString& filter, const QString& folder) {
+        return QFileDialog::getSaveFileName(&window_, QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+    pickOpenFile_ = [this](const QString& filter, const QString& folder) {
+        return QFileDialog::getOpenFileName(&window_, QString(), folder, filter);
+    };
+    reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
+}
+
+void GameCommands::setFilePickers(FilePicker save, FilePicker open)
+{
+    pickSaveFile_ = std::move(save);
+    pickOpenFile_ = std::move(open);
+}
+
+void GameCommands::setErrorReporter(ErrorReporter reporter)
+{
+    reportError_ = std::move(reporter);
+}
+
+void GameCommands::reportError(const QString& message) const
+{
+    reportError_(message);
+}
+
+void GameCommands::applyStoredSettings(bool musicAvailable)
+{
+    GameState& state = app_.state;
+    Settings& settings = app_.settings;
+    settings.skillLevel = inRange(settings.skillLevel, MinSkillLevel, MaxSkillLevel, DefaultSkillLevel);
+    settings.skinIndex = skinIndexAtStart(settings.skinIndex);
+    state.boardSize = inRange(state.boardSize, MinBoardSize, MaxBoardSize, DefaultBoardSize);
+    if (!isKnownFrameStyle(settings.frameStyle))
+        settings.frameStyle = FrameStyle::Round;
+    // Any stored value but 0 means on; without a player both stay off.
+    settings.musicOn = musicAvailable && settings.musicOn != 0 ? 1 : 0;
+    settings.soundOn = musicAvailable && settings.soundOn != 0 ? 1 : 0;
+
+    window_.setSkillPattern(settings.skillLevel);
+    clearBoard(state, view_);
+    window_.applyFrameLayout();
+    if (settings.musicOn == 1)
+        music_.play();
+    emit changed();
+}
+
+void GameCommands::newGame()
+{
+    quintora::newGame(app_.state, app_.settings, view_);
+    emit changed();
+}
+
+void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
+{
+    if (button == Qt::RightButton)
+        newGame();
+    if (button != Qt::LeftButton && button != Qt::MiddleButton)
+        return;
+    playAt(app_.state, app_.settings, app_.random, view_, x, y);
+    emit changed();
+}
+
+void GameCommands::undo()
+{
+    undoTurn(app_.state, view_);
+    emit changed();
+}
+
+void GameCommands::redo()
+{
+    redoTurn(app_.state, view_);
+    emit changed();
+}
+
+void GameCommands::hint()
+{
+    showHint(app_.state, app_.settings, app_.random, view_);
+    emit changed();
+}
+
+void GameCommands::saveGame()
+{
+    if (app_.state.moveNumber == 0)
+        return;
+    const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
+    const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
+    if (chosen.isEmpty())
+        return;
+    const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
+    const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
+    if (!result.ok)
+        reportError(QStringLiteral("%1\n\n%2").arg(name, QString::fromStdString(result.error)));
+}
+
+void GameCommands::loadGame()
+{
+    const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
+    const QString chosen = pickOpenFile_(filter, savedGamesFolder(app_.dataDir));
+    if (chosen.isEmpty())
+        return;
+    const FileResult result = loadGameFile(QFileInfo(chosen).filesystemFilePath(), app_.state, app_.settings);
+    if (!result.ok) {
+        reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
+        return;
+    }
+    window_.setSkillPattern(app_.settings.skillLevel);
+    view_.drawWholeBoard();
+    window_.applyFrameLayout();
+    markFinishedGame();
+    emit sizeChanged(app_.state.boardSize);
+    emit changed();
+}
+
+void GameCommands::setSkill(int32_t level)
+{
+    app_.settings.skillLevel = level;
+    quintora::newGame(app_.state, app_.settings, view_);
+    window_.setSkillPattern(level);
+    emit changed();
+}
+
+void GameCommands::chooseSize(int32_t size)
+{
+    app_.state.boardSize = size;
+    window_.applyFrameLayout();
+    quintora::newGame(app_.state, app_.settings, view_);
+    emit sizeChanged(size);
+    emit changed();
+}
+
+void GameCommands::chooseSkin(int32_t tag)
+{
+    app_.settings.skinIndex = skinIndexAfterPick(app_.settings.skinIndex, tag);
+    view_.drawWholeBoard();
+    markFinishedGame();
+    emit changed();
+}
+
+void GameCommands::chooseFrame(FrameStyle style)
+{
+    app_.settings.frameStyle = style;
+    view_.drawWholeBoard();
+    window_.applyFrameLayout();
+    markFinishedGame();
+    emit changed();
+}
+
+void GameCommands::toggleMusic()
+{
+    quintora::toggleMusic(app_.settings, music_);
+    emit changed();
+}
+
+void GameCommands::toggleSound()
+{
+    quintora::toggleSound(app_.settings);
+    emit changed();
+}
+
+// A redrawn board shows the fives of a finished game again.
+void GameCommands::markFinishedGame()
+{
+    const GameState& state = app_.state;
+    if (state.gameResult == GameResult::HumanFive || state.gameResult == GameResult::ComputerFive)
+        markWinningLines(state, view_, state.moveX, state.moveY);
+}
+
+} // namespace quintora

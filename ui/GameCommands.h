@@ -1,0 +1,68 @@
+#pragma once
+// The player's commands: each calls the game and then tells the window what changed.
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+#include "game/GameView.h"
+#include "game/Settings.h"
+
+namespace quintora {
+
+struct AppContext;
+class MainWindow;
+class MusicPlayer;
+
+class GameCommands : public QObject {
+    Q_OBJECT
+public:
+    GameCommands(AppContext& app, GameView& view, MainWindow& window, MusicPlayer& music);
+
+    // The file dialogs and error boxes run their own event loops; tests replace them.
+    using FilePicker = std::function<QString(const QString& filter, const QString& folder)>;
+    using ErrorReporter = std::function<void(const QString& message)>;
+    void setFilePickers(FilePicker save, FilePicker open);
+    void setErrorReporter(ErrorReporter reporter);
+    void reportError(const QString& message) const;
+
+    // Checks the stored choices, starts the music when it is on and sets up an empty board,
+    // once, before the window first shows.
+    void applyStoredSettings(bool musicAvailable);
+
+    void newGame();
+    // A left or middle press plays on the cell, a right press starts a new game.
+    void pressCell(Qt::MouseButton button, int x, int y);
+    void undo();
+    void redo();
+    void hint();
+    void saveGame();
+    void loadGame();
+    void setSkill(int32_t level);
+    void chooseSize(int32_t size);
+    // A skin item's tag: 1..8 a fixed skin, CyclicSkinTag a new skin with every game.
+    void chooseSkin(int32_t tag);
+    void chooseFrame(FrameStyle style);
+    void toggleMusic();
+    void toggleSound();
+
+signals:
+    // The game, a choice or a switch changed: menus, marks and the move number follow.
+    void changed();
+    // A size was chosen or a game of another size loaded.
+    void sizeChanged(int32_t size);
+
+private:
+    void markFinishedGame();
+
+    AppContext& app_;
+    GameView& view_;
+    MainWindow& window_;
+    MusicPlayer& music_;
+    FilePicker pickSaveFile_;
+    FilePicker pickOpenFile_;
+    ErrorReporter reportError_;
+};
+
+} // namespace quintora

@@ -1,0 +1,82 @@
+// Stored language paths use "\" and any letter case, as written on the system that made them.
+#include "ui/LanguageMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "files/AppContext.h"
+#include "files/DataPaths.h"
+
+namespace quintora {
+
+namespace {
+
+std::string asciiUpper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+LanguageMenu::LanguageMenu(QMenu* menu, AppContext& app) : QObject(menu), menu_(menu), app_(app), group_(new QActionGroup(this)) {}
+
+bool LanguageMenu::loadSettingsLanguage()
+{
+    removeAmpersands(app_.settings.languageFile);
+    const QString path = resolveDataPath(app_.dataDir, QString::fromStdString(app_.settings.languageFile));
+    std::string error;
+    if (!app_.texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) {
+        lastError_ = QStringLiteral("Can't load language file %1\n\n%2").arg(path, QString::fromStdString(error));
+        return false;
+    }
+    emit textsChanged();
+    return true;
+}
+
+void LanguageMenu::fill()
+{
+    QList<QAction*> items;
+    for (const QString& name : findLanguageNames(app_.dataDir).names) {
+        QAction* item = menu_->addAction(name);
+        item->setCheckable(true);
+        item->setData(name);
+        item->setObjectName(name);
+        group_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { choose(item); });
+        items.append(item);
+    }
+    const std::string stored = asciiUpper(app_.settings.languageFile);
+    for (QAction* item : items)
+        if (asciiUpper("Languages\\" + item->data().toString().toStdString() + ".lng") == stored) {
+            choose(item);
+            return;
+        }
+}
+
+bool LanguageMenu::choose(QAction* item)
+{
+    const std::string previousFile = app_.settings.languageFile;
+    item->setChecked(true);
+    std::string file = "languages\\" + item->data().toString().toStdString() + ".lng";
+    removeAmpersands(file);
+    app_.settings.languageFile = file;
+    if (!loadSettingsLanguage()) {
+        // The language in use stays, and so does its check mark.
+        app_.settings.languageFile = previousFile;
+        if (current_ != nullptr)
+            current_->setChecked(true);
+        else
+            item->setChecked(false);
+        emit failed(lastError_);
+        return false;
+    }
+    current_ = item;
+    return true;
+}
+
+} // namespace quintora

@@ -1,0 +1,43 @@
+#pragma once
+// The language submenu: one item per language file, and loading the chosen file's texts.
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace quintora {
+
+struct AppContext;
+
+class LanguageMenu : public QObject {
+    Q_OBJECT
+public:
+    LanguageMenu(QMenu* menu, AppContext& app);
+
+    // Reads the texts of the language file the settings name. False, with the texts as they
+    // were and lastError() saying why, when the file cannot be read.
+    bool loadSettingsLanguage();
+    QString lastError() const { return lastError_; }
+
+    // Lists the language files and switches to the one the settings name, if it is listed.
+    void fill();
+    // Switches to an item's language; an unreadable file keeps the language in use.
+    bool choose(QAction* item);
+
+signals:
+    // New texts were loaded: every caption must follow.
+    void textsChanged();
+    // A chosen language file could not be read; the message names it.
+    void failed(const QString& message);
+
+private:
+    QMenu* menu_;
+    AppContext& app_;
+    QActionGroup* group_;
+    QAction* current_ = nullptr;
+    QString lastError_;
+};
+
+} // namespace quintora

@@ -1,0 +1,69 @@
+// The titles are painted, not widgets, so that they sit on the pattern like the buttons do.
+#include "ui/WindowBackground.h"
+
+#include "assets/ArtworkSizes.h"
+#include "ui/Artwork.h"
+#include "ui/FrameLayout.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace quintora {
+
+namespace {
+
+using artwork_sizes::CaptionButtonFace;
+
+QFont titleFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(16); // 12 points on a 96-dpi screen, whatever this screen reports
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+} // namespace
+
+WindowBackground paintWindowBackground(QSize size, const QImage& pattern, const std::array<QString, 3>& titles,
+                                       int tabOffset, FrameStyle frameStyle, int32_t boardSize)
+{
+    WindowBackground background;
+    background.picture = QImage(size, QImage::Format_RGB32);
+    background.picture.fill(Qt::black);
+    QPainter painter(&background.picture);
+    if (!pattern.isNull())
+        for (int i = 0; i <= size.width() / pattern.width(); ++i)
+            for (int j = 0; j <= size.height() / pattern.height(); ++j)
+                painter.drawImage(QPoint(i * pattern.width(), j * pattern.height()), pattern);
+
+    const QFont font = titleFont();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    int x = tabOffset + 5;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const QString& title = titles[i];
+        const int baseline = 2 + metrics.ascent();
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(x + 1, baseline + 1), title);
+        painter.drawText(QPoint(x + 2, baseline + 2), title);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(x, baseline), title);
+        const int width = metrics.horizontalAdvance(title);
+        background.titleAreas[i] = QRect(x, 2, width, title.isEmpty() ? 0 : metrics.height());
+        x += width + 10;
+    }
+
+    background.hasCaptionButtons = hasDrawnCaptionButtons(frameStyle, boardSize);
+    if (background.hasCaptionButtons) {
+        const Artwork& art = Artwork::instance();
+        const QRect face(0, 0, CaptionButtonFace, CaptionButtonFace);
+        const int left = closeButtonLeft(frameStyle, tabOffset, size.width());
+        painter.drawImage(QRect(left, 5, 15, 15), art.closeButton, face);
+        painter.drawImage(QRect(left - 20, 4, 16, 16), art.minimiseButton, face);
+        background.closeArea = QRect(left, 5, 15, 15);
+        background.minimiseArea = QRect(left - 20, 4, 15, 15);
+    }
+    return background;
+}
+
+} // namespace quintora
