@@ -49,4 +49,9 @@ WinningLines findWinningLines(const Position& position, int x, int y)
     return found;
 }
 
+bool hasFiveThrough(const Position& position, int x, int y)
+{
+    return findWinningLines(position, x, y).count > 0;
+}
+
 } // namespace quintora

@@ -26,4 +26,8 @@ struct WinningLines {
 // falling diagonal, rising diagonal. None for an empty cell or a cell off the board.
 WinningLines findWinningLines(const Position& position, int x, int y);
 
+// Whether a run of five or more stones of one side passes through (x, y); false for an
+// empty cell or a cell off the board.
+bool hasFiveThrough(const Position& position, int x, int y);
+
 } // namespace quintora

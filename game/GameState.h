@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace quintora {
 
@@ -18,6 +19,13 @@ struct GameState : Position {
     int32_t hintY = 0;
     std::array<int32_t, 4> stats{};
 };
+
+// Adds one to a counter that stops at the 32-bit maximum instead of wrapping round.
+inline void countUp(int32_t& counter)
+{
+    if (counter < std::numeric_limits<int32_t>::max())
+        ++counter;
+}
 
 // After a new game or a load the earlier turns cannot be taken back and no hint is shown.
 inline void forgetHistory(GameState& state)

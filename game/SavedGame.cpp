@@ -1,5 +1,7 @@
 // Saved games are written whole or not at all, and read whole before anything changes.
 #include "game/SavedGame.h"
+#include "game/DurableWrite.h"
+#include "game/PlausibleGame.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -54,7 +56,8 @@ std::string outOfRange(const char* field, int32_t value, const char* allowed)
     return std::string(field) + " " + std::to_string(value) + " is outside " + allowed;
 }
 
-// The first value of the game this program cannot show or play on, as a sentence; empty when sound.
+// The first value of the game this program cannot show or play on, or that no play can
+// leave, as a sentence; empty when sound.
 std::string problemOf(const SavedGame& game)
 {
     if (game.boardSize < MinBoardSize || game.boardSize > MaxBoardSize)
@@ -80,7 +83,7 @@ std::string problemOf(const SavedGame& game)
         return "Cell (" + std::to_string(at / BoardStride) + ", " + std::to_string(at % BoardStride)
             + ") holds the unknown code " + std::to_string(*bad);
     }
-    return {};
+    return implausibilityOf(game);
 }
 
 // Streams do not report why they failed; errno still holds what the system said.
@@ -109,22 +112,29 @@ FileResult failed(std::string text)
     return {false, std::move(text)};
 }
 
-// Writes all bytes and closes the file; the system's text when any step fails.
-std::string writeWhole(const fs::path& path, const SavedGameBytes& bytes)
+FileResult fileResultOf(const WriteOutcome& outcome)
 {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out.is_open())
-        return systemText(errno);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out)
-        return systemText(errno);
-    errno = 0;
-    out.close();
-    if (out.fail())
-        return systemText(errno);
-    return {};
+    return outcome.error == 0 ? FileResult{true, {}} : failed(systemText(outcome.error));
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet; the chosen name
+// itself when it is no link.
+fs::path linkedFile(const fs::path& chosen, std::error_code& ec)
+{
+    constexpr int MostLinks = 40; // as many as the system follows before it gives up
+    fs::path path = chosen;
+    for (int link = 0; link < MostLinks; ++link) {
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            ec.clear(); // a file that is not there yet is no error here
+            return path;
+        }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
 }
 
 } // namespace
@@ -176,12 +186,19 @@ LoadResult decodeSavedGame(std::span<const uint8_t> bytes)
 
 std::string saveFileName(const std::string& chosen)
 {
-    return chosen.find('.') == std::string::npos ? chosen + ".sav" : chosen;
+    // Both separators count on every system, so a name reads the same wherever it was typed.
+    const std::size_t nameStart = chosen.find_last_of("/\\") + 1; // npos + 1 is 0
+    return chosen.find('.', nameStart) == std::string::npos ? chosen + ".sav" : chosen;
 }
 
-FileResult saveGameFile(const fs::path& target, const GameState& state, const Settings& settings)
+FileResult saveGameFile(const fs::path& chosen, const GameState& state, const Settings& settings)
 {
+    // Saving onto a link writes the file it points to, beside which the temporary goes, so
+    // the link itself stays.
     std::error_code ec;
+    const fs::path target = linkedFile(chosen, ec);
+    if (ec)
+        return failed(ec.message());
     const bool replacing = fs::exists(target, ec);
     if (replacing) {
         // Renaming would replace a file the user made read-only; refuse as a plain write would.
@@ -193,9 +210,16 @@ FileResult saveGameFile(const fs::path& target, const GameState& state, const Se
     const std::optional<fs::path> temporary = freeTemporaryName(target);
     if (!temporary)
         return failed(std::make_error_code(std::errc::file_exists).message());
-    if (std::string failure = writeWhole(*temporary, encodeSavedGame(savedGameOf(state, settings))); !failure.empty()) {
+    const SavedGameBytes bytes = encodeSavedGame(savedGameOf(state, settings));
+    const WriteOutcome written = writeDurably(*temporary, bytes);
+    if (!written.opened && replacing && (written.error == EACCES || written.error == EPERM)) {
+        // The folder takes no new file, but the file itself was found writable above: write
+        // it in place as a plain save does, giving up only the protection of the temporary.
+        return fileResultOf(writeDurably(target, bytes));
+    }
+    if (written.error != 0) {
         fs::remove(*temporary, ec);
-        return failed(std::move(failure));
+        return fileResultOf(written);
     }
     if (replacing) {
         // A file shared with others stays shared after being replaced.
@@ -209,6 +233,7 @@ FileResult saveGameFile(const fs::path& target, const GameState& state, const Se
         fs::remove(*temporary, ignored);
         return failed(ec.message());
     }
+    flushFolder(target.parent_path());
     return {true, {}};
 }
 

@@ -51,15 +51,19 @@ void applySavedGame(const SavedGame& game, GameState& state, Settings& settings)
 
 SavedGameBytes encodeSavedGame(const SavedGame& game);
 
-// Refuses bytes of another length and values the game cannot show or play on.
+// Refuses bytes of another length, values the game cannot show or play on, and positions
+// that no play can leave.
 LoadResult decodeSavedGame(std::span<const uint8_t> bytes);
 
-// The name chosen in the save dialog gets ".sav" only when it has no dot anywhere.
+// The name chosen in the save dialog gets ".sav" only when its file name, without the
+// folders before it, has no dot.
 std::string saveFileName(const std::string& chosen);
 
-// Writes through a temporary file in the same folder that replaces the target only
-// once it is complete, so a failed save leaves the earlier file as it was.
-FileResult saveGameFile(const std::filesystem::path& target, const GameState& state, const Settings& settings);
+// Writes through a temporary file in the same folder that replaces the target only once
+// it is complete and on the disk, so a failed save, or a crash, leaves the earlier file as
+// it was. A link is written through and kept. A folder that takes no new file gets a
+// writable file written in place.
+FileResult saveGameFile(const std::filesystem::path& chosen, const GameState& state, const Settings& settings);
 
 // Reads and checks the whole file before the game on the board is replaced; a file that
 // cannot be read or is refused leaves state and settings exactly as they were.

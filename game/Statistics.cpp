@@ -7,16 +7,16 @@ void countFinishedGame(GameState& state)
 {
     switch (state.gameResult) {
     case GameResult::HumanFive:
-        ++state.stats[FinishedGames];
-        ++state.stats[HumanWins];
+        countUp(state.stats[FinishedGames]);
+        countUp(state.stats[HumanWins]);
         break;
     case GameResult::ComputerFive:
-        ++state.stats[FinishedGames];
-        ++state.stats[ComputerWins];
+        countUp(state.stats[FinishedGames]);
+        countUp(state.stats[ComputerWins]);
         break;
     case GameResult::FullBoard:
-        ++state.stats[FinishedGames];
-        ++state.stats[Draws];
+        countUp(state.stats[FinishedGames]);
+        countUp(state.stats[Draws]);
         break;
     case GameResult::InPlay:
         break;

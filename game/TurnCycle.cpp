@@ -36,7 +36,7 @@ void playAt(GameState& state, const Settings& settings, Random& random, GameView
     if (state.cell(x, y) != CellEmpty)
         return;
 
-    ++state.moveNumber;
+    countUp(state.moveNumber);
     state.history.redoCount = 0;
     state.history.append({state.moveX, state.moveY, CellHuman, GameResult::InPlay});
     view.updateMoveNumber();

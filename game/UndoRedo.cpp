@@ -29,6 +29,10 @@ void replay(GameState& state, GameView& view)
     ++state.history.top;
     --state.history.redoCount;
     const MoveRecord& record = state.history.last();
+    // The last move is the one play left: a hint or a press on a taken cell since the undo
+    // may have moved it, and a five replayed here must be found through it again.
+    state.moveX = record.x;
+    state.moveY = record.y;
     if (namesCell(record)) {
         state.cell(record.x, record.y) = static_cast<uint8_t>(record.player);
         view.drawTile(record.x, record.y, record.player);
@@ -66,7 +70,7 @@ void redoTurn(GameState& state, GameView& view)
         return;
     wipeHintMark(state, view);
     replay(state, view);
-    ++state.moveNumber;
+    countUp(state.moveNumber);
     if (state.history.redoCount > 0 && state.history.top < HistoryCapacity)
         replay(state, view);
     state.stoneCount = countStones(state);

@@ -3,7 +3,6 @@
 # closing screen, start again, load, and end by SIGTERM; look at the settings and pixels.
 set -euo pipefail
 game=$1
-# No dot in the folder name: a chosen name with a dot anywhere gets no ".sav".
 work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-e2e-XXXXXX")
 [ -n "${E2E_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work

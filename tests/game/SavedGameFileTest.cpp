@@ -1,6 +1,8 @@
 #include "game/SavedGame.h"
 
+#include "PermissionsHold.h"
 #include "SavedGameFixture.h"
+#include "SyncRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -117,6 +120,13 @@ protected:
             << "the temporary file is left behind";
     }
 
+    // What saving the game on the board writes.
+    static std::vector<uint8_t> NewContent()
+    {
+        const SavedGameBytes bytes = encodeSavedGame(savedGameOf(gameOnTheBoard(), settingsOnTheBoard()));
+        return {bytes.begin(), bytes.end()};
+    }
+
     fs::path folder_;
     std::vector<uint8_t> earlier_;
 };
@@ -192,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadFile{"Short", 10000, SIZE_MAX, 0}, BadFile{"Long", 10433, SIZE_MAX, 0},
                     BadFile{"Size4", 10432, 0, 4}, BadFile{"Result3", 10432, 16, 3},
                     BadFile{"CellCode7", 10432, 28 + 4 * 102 + 4, 7}, BadFile{"Skill0", 10432, 20, 0},
-                    BadFile{"Skin18", 10432, 24, 18}),
+                    BadFile{"Skin18", 10432, 24, 18}, BadFile{"BorderCodeInside", 10432, 28 + 4 * 102 + 4, 255},
+                    BadFile{"StoneBeyondTheBorder", 10432, 28 + 9 * 102 + 9, 1},
+                    BadFile{"InPlayWithAFive", 10432, 16, 0}, BadFile{"MoveNumberHuge", 10432, 7, 0x7f}),
     [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 TEST_F(SavedGameFile, UnreadableFilesGiveTheSystemsTextAndChangeNothing)
@@ -256,8 +268,8 @@ TEST_F(SavedGameFile, SaveOverAFolderFailsAndKeepsIt)
 #ifdef __unix__
 TEST_F(SavedGameFile, UnwritableFolderOrFileKeepsTheEarlierSave)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold back root";
+    const test::PermissionsHold hold;
+    ASSERT_TRUE(hold.holds()) << "permissions cannot be made to bind this process";
     const fs::path file = earlierSave();
 
     fs::permissions(file, fs::perms::owner_read);
@@ -266,12 +278,81 @@ TEST_F(SavedGameFile, UnwritableFolderOrFileKeepsTheEarlierSave)
     EXPECT_EQ(save.error, systemText(EACCES));
     expectEarlierSaveIntact(file);
 
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     save = saveGameFile(file, gameOnTheBoard(), settingsOnTheBoard());
     EXPECT_FALSE(save.ok);
     EXPECT_EQ(save.error, systemText(EACCES));
     expectEarlierSaveIntact(file);
+}
+
+TEST_F(SavedGameFile, FolderWithoutRoomForANewFileGetsAWritableFileWrittenInPlace)
+{
+    const test::PermissionsHold hold;
+    ASSERT_TRUE(hold.holds()) << "permissions cannot be made to bind this process";
+    const fs::path file = earlierSave();
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const FileResult save = saveGameFile(file, gameOnTheBoard(), settingsOnTheBoard());
+
+    ASSERT_TRUE(save.ok) << save.error;
+    EXPECT_EQ(contentOf(file), NewContent());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SavedGameFile, SavingOntoALinkWritesTheFileItPointsToAndKeepsTheLink)
+{
+    struct Case {
+        const char* name;
+        fs::path link;
+        fs::path pointsTo;
+        fs::path written; // the file that must hold the game
+        bool existed;
+    };
+    fs::create_directory(folder_ / "real");
+    fs::create_symlink("real/three.sav", folder_ / "middle.sav");
+    const Case cases[] = {
+        {"relative link into another folder", "one.sav", "real/one.sav", "real/one.sav", true},
+        {"absolute link", "two.sav", folder_ / "real/two.sav", "real/two.sav", true},
+        {"link to a link", "three.sav", "middle.sav", "real/three.sav", true},
+        {"link to a file not there yet", "four.sav", "real/four.sav", "real/four.sav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.existed) {
+            ASSERT_TRUE(saveGameFile(folder_ / c.written, knownGame(GameResult::HumanFive), knownSettings()).ok);
+        }
+        fs::create_symlink(c.pointsTo, folder_ / c.link);
+
+        const FileResult save = saveGameFile(folder_ / c.link, gameOnTheBoard(), settingsOnTheBoard());
+
+        ASSERT_TRUE(save.ok) << save.error;
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / c.link)));
+        EXPECT_EQ(fs::read_symlink(folder_ / c.link), c.pointsTo);
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder_ / c.written)));
+        EXPECT_EQ(contentOf(folder_ / c.written), NewContent());
+    }
+    for (const fs::path& inside : {folder_, folder_ / "real"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(inside))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path() << " is left behind";
+}
+
+TEST_F(SavedGameFile, SaveFlushesTheFileBeforeItsRenameAndTheFolderAfterIt)
+{
+    const fs::path file = earlierSave();
+    std::vector<std::string> flushes;
+    const test::SyncWatch watch([&](int fd) {
+        const fs::path open = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+        const std::string when = contentOf(file) == earlier_ ? "before the rename" : "after the rename";
+        if (fs::is_directory(open))
+            flushes.push_back(std::string(fs::equivalent(open, folder_) ? "the folder " : "another folder ") + when);
+        else
+            flushes.push_back(std::string(open.filename() == file.filename() ? "the file " : "a new file ") + when);
+    });
+
+    ASSERT_TRUE(saveGameFile(file, gameOnTheBoard(), settingsOnTheBoard()).ok);
+
+    EXPECT_EQ(flushes, (std::vector<std::string>{"a new file before the rename", "the folder after the rename"}));
+    EXPECT_EQ(contentOf(file), NewContent());
 }
 
 // Lowers the largest file this process may write, so a write fails as on a full disk.

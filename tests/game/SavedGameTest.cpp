@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace quintora {
@@ -55,11 +57,16 @@ TEST(SavedGameLayout, BoardLiesColumnByColumnAfterTheHeader)
 
 TEST(SavedGameLayout, DecodesHandMadeLittleEndianBytes)
 {
+    // A drawn 35 x 35 board: the field full without a five, the border all round.
+    GameState drawn = *test::newBoard(35);
+    test::fillWithoutFive(drawn);
     SavedGameBytes bytes{};
     const uint8_t header[28] = {35, 0, 0, 0,  0x2c, 0x01, 0, 0,  35, 0, 0, 0,  1, 0, 0, 0,
                                 100, 0, 0, 0, 2, 0, 0, 0,        17, 0, 0, 0};
     std::copy(std::begin(header), std::end(header), bytes.begin());
-    bytes[28 + 35 * 102 + 1] = CellComputer;
+    std::copy(drawn.board.begin(), drawn.board.end(), bytes.begin() + 28);
+    ASSERT_EQ(drawn.cell(35, 1), CellHuman);
+    ASSERT_EQ(drawn.cell(35, 2), CellComputer);
 
     const LoadResult loaded = decodeSavedGame(bytes);
 
@@ -71,7 +78,8 @@ TEST(SavedGameLayout, DecodesHandMadeLittleEndianBytes)
     EXPECT_EQ(loaded.game->gameResult, GameResult::FullBoard);
     EXPECT_EQ(loaded.game->skillLevel, 2);
     EXPECT_EQ(loaded.game->skinIndex, 17);
-    EXPECT_EQ(loaded.game->board[35 * 102 + 1], CellComputer);
+    EXPECT_EQ(loaded.game->board[35 * 102 + 1], CellHuman);
+    EXPECT_EQ(loaded.game->board[35 * 102 + 2], CellComputer);
 }
 
 TEST(SavedGameApply, ReplacesTheGameAndForgetsItsHistory)
@@ -95,11 +103,11 @@ TEST(SavedGameApply, ReplacesTheGameAndForgetsItsHistory)
 
     EXPECT_EQ(target.board, saved.board);
     EXPECT_EQ(target.boardSize, 7);
-    EXPECT_EQ(target.moveNumber, 4);
+    EXPECT_EQ(target.moveNumber, 9);
     EXPECT_EQ(target.moveX, 3);
     EXPECT_EQ(target.moveY, 5);
     EXPECT_EQ(target.gameResult, GameResult::HumanFive);
-    EXPECT_EQ(target.stoneCount, 7);
+    EXPECT_EQ(target.stoneCount, 17);
     EXPECT_EQ(target.history.top, 0);
     EXPECT_EQ(target.history.redoCount, 0);
     EXPECT_EQ(target.hintX, 0);
@@ -154,19 +162,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SavedGame, AcceptsTheEdgesOfEveryRange)
 {
     struct Edge {
-        int32_t size, moveNumber, moveX, moveY, result, skill, skin;
+        int32_t size, moveNumber, moveX, moveY;
+        GameResult result;
+        int32_t skill, skin;
+        std::initializer_list<std::string_view> rows; // the field, empty when none
     };
-    for (const Edge& edge : {Edge{5, 0, 0, 0, 0, 1, 1}, Edge{35, 1, 35, 35, 100, 3, 17}, Edge{5, 1, 5, 5, 2, 2, 8},
-                             Edge{35, 0, 0, 35, 1, 1, 10}}) {
+    // Each position could come from play: a draw fills the field, a five runs through the last move.
+    const Edge edges[] = {
+        {5, 0, 0, 0, GameResult::InPlay, 1, 1, {}},
+        {35, 1, 35, 35, GameResult::FullBoard, 3, 17, {}},
+        {5, 1, 5, 5, GameResult::ComputerFive, 2, 8, {"H...C", "...HC", ".H..C", "H...C", "..H.C"}},
+        {35, 0, 0, 35, GameResult::InPlay, 1, 10, {}},
+        {35, 1, 1, 35, GameResult::HumanFive, 1, 10, {}},
+    };
+    for (const Edge& edge : edges) {
+        GameState state = *test::newBoard(edge.size);
+        if (edge.result == GameResult::FullBoard)
+            test::fillWithoutFive(state);
+        test::putRows(state, edge.rows);
+        if (edge.result == GameResult::HumanFive) {
+            for (int y = edge.size - 4; y <= edge.size; ++y)
+                state.cell(1, y) = CellHuman;
+            test::putRows(state, {".C.C", "", "C.C"});
+        }
         SavedGame game;
         game.boardSize = edge.size;
         game.moveNumber = edge.moveNumber;
         game.moveX = edge.moveX;
         game.moveY = edge.moveY;
-        game.gameResult = static_cast<GameResult>(edge.result);
+        game.gameResult = edge.result;
         game.skillLevel = edge.skill;
         game.skinIndex = edge.skin;
-        game.board = test::newBoard(edge.size)->board;
+        game.board = state.board;
 
         const LoadResult loaded = decodeSavedGame(encodeSavedGame(game));
 
@@ -188,16 +215,20 @@ TEST(SavedGame, ReasonNamesTheOffendingValue)
     EXPECT_NE(decodeSavedGame(shortFile).error.find("100"), std::string::npos);
 }
 
-TEST(SaveFileName, AppendsTheExtensionOnlyToANameWithoutAnyDot)
+TEST(SaveFileName, AppendsTheExtensionOnlyToAFileNameWithoutAnyDot)
 {
+    // Only the file name counts: a dot in a folder name says nothing about the file's type.
     const std::pair<const char*, const char*> cases[] = {
         {"game", "game.sav"},
         {"/home/ann/games/game", "/home/ann/games/game.sav"},
         {"game.old", "game.old"},
         {"game.sav", "game.sav"},
         {"game.", "game."},
-        {"/home/ann/my.games/game", "/home/ann/my.games/game"},
-        {"C:\\Saves.d\\game", "C:\\Saves.d\\game"},
+        {"/home/ann/my.games/game", "/home/ann/my.games/game.sav"},
+        {"/home/john.doe/Documents/game", "/home/john.doe/Documents/game.sav"},
+        {"/home/john.doe/Documents/game.old", "/home/john.doe/Documents/game.old"},
+        {"C:\\Saves.d\\game", "C:\\Saves.d\\game.sav"},
+        {"C:/Saves.d/game.sav", "C:/Saves.d/game.sav"},
     };
     for (const auto& [chosen, expected] : cases)
         EXPECT_EQ(saveFileName(chosen), expected) << chosen;

@@ -7,6 +7,7 @@
 #include "game/GameView.h"
 #include "game/Settings.h"
 #include "game/TurnCycle.h"
+#include "tests/support/BoardPatterns.h"
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -55,16 +56,6 @@ inline void put(GameState& state, uint8_t code, Cells cells)
         state.cell(x, y) = code;
         ++state.stoneCount;
     }
-}
-
-// Fills the whole field with no three stones of one side in a row: the sides
-// alternate in pairs along rows and diagonals and one by one down the columns.
-inline void fillWithoutFive(GameState& state)
-{
-    for (int x = 1; x <= state.boardSize; ++x)
-        for (int y = 1; y <= state.boardSize; ++y)
-            state.cell(x, y) = ((x + 2 * y) % 4) < 2 ? CellHuman : CellComputer;
-    state.stoneCount = state.boardSize * state.boardSize;
 }
 
 inline void clear(GameState& state, Cells cells)

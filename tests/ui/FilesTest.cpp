@@ -32,8 +32,11 @@ TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
 {
     item("size12")->trigger();
     item("skinAction3")->trigger();
-    for (int x = 1; x <= 4; ++x)
+    // Four turns' worth of stones, so that the file is one that play could leave.
+    for (int x = 1; x <= 4; ++x) {
         app.state.cell(x, 2) = CellHuman;
+        app.state.cell(2 * x, 9) = CellComputer;
+    }
     window->drawWholeBoard();
     play(5, 2); // the human's five
     ASSERT_EQ(app.state.gameResult, GameResult::HumanFive);

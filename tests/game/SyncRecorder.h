@@ -1,0 +1,16 @@
+#pragma once
+// Lets a test see every fsync of this test program as it happens, before the system does it.
+#include <functional>
+
+namespace quintora::test {
+
+// Called with the descriptor of each fsync while set; one test at a time sets it.
+class SyncWatch {
+public:
+    explicit SyncWatch(std::function<void(int)> onSync);
+    ~SyncWatch();
+    SyncWatch(const SyncWatch&) = delete;
+    SyncWatch& operator=(const SyncWatch&) = delete;
+};
+
+} // namespace quintora::test
