@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 // The manager's view of a cell.
 constexpr int OwnStone = 1;
 constexpr int OpponentStone = 2;
+constexpr int BlockedStone = 3;
 
 std::string_view trim(std::string_view text)
 {
@@ -74,6 +77,14 @@ std::string printable(std::string_view text)
     return result;
 }
 
+// Digits, commas and signs only: a cell of a position block.
+bool isPositionLine(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](unsigned char c) {
+        return std::isdigit(c) || c == ',' || c == '-' || c == '+' || std::isspace(c);
+    });
+}
+
 void say(std::ostream& out, const std::string& line)
 {
     out << line << '\n' << std::flush;
@@ -96,8 +107,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         }
         const auto value = parseInteger(argv[++i]);
         if (name == "--level") {
-            if (!value || *value < 1 || *value > 3) {
-                error = "--level takes 1, 2 or 3";
+            if (!value || *value < 1 || *value > MasterLevel) {
+                error = "--level takes 1, 2, 3 or 4";
                 return std::nullopt;
             }
             options.skillLevel = static_cast<int32_t>(*value);
@@ -113,7 +124,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
 }
 
 Session::Session(int32_t skillLevel, uint32_t seed)
-    : state_(std::make_unique<Position>()), random_(seed), skillLevel_(skillLevel)
+    : state_(std::make_unique<Position>()), random_(seed), skillLevel_(skillLevel), master_(seed)
 {
 }
 
@@ -124,6 +135,12 @@ bool Session::handle(std::string_view line, std::ostream& out)
     line = trim(line);
     if (line.empty())
         return true;
+    if (skippingBoard_) {
+        // Position lines are passed over; anything else ends the block as if DONE had come.
+        skippingBoard_ = upper(line) != "DONE" && isPositionLine(line);
+        if (skippingBoard_ || upper(line) == "DONE")
+            return true;
+    }
     if (readingBoard_)
         boardLine(line, out);
     else
@@ -133,6 +150,8 @@ bool Session::handle(std::string_view line, std::ostream& out)
 
 void Session::newBoard(int32_t size)
 {
+    if (skillLevel_ == MasterLevel)
+        master_.prepare(info_.tableBytes());
     state_->board.fill(CellEmpty);
     state_->boardSize = size;
     writeBorder(*state_);
@@ -144,6 +163,15 @@ bool Session::requireBoard(std::ostream& out) const
     if (!started_)
         say(out, "ERROR no board yet, START comes first");
     return started_;
+}
+
+// A rule the level cannot play is refused when play starts, not when it is announced.
+bool Session::refuseRule(std::ostream& out) const
+{
+    const auto rule = info_.unsupportedRule(skillLevel_);
+    if (rule)
+        say(out, "ERROR rule " + std::to_string(*rule) + " is not supported");
+    return rule.has_value();
 }
 
 void Session::command(std::string_view line, std::ostream& out)
@@ -160,16 +188,24 @@ void Session::command(std::string_view line, std::ostream& out)
         }
         newBoard(static_cast<int32_t>(*size));
         say(out, "OK");
+    } else if (name == "RECTSTART") {
+        const auto sides = parseNumbers(rest, 2);
+        if (!sides || (*sides)[0] != (*sides)[1] || (*sides)[0] < MinBoardSize || (*sides)[0] > MaxBoardSize) {
+            say(out, "ERROR only square boards of 5 to 35 cells per side");
+            return;
+        }
+        newBoard(static_cast<int32_t>((*sides)[0]));
+        say(out, "OK");
     } else if (name == "RESTART") {
         if (requireBoard(out)) {
             newBoard(state_->boardSize);
             say(out, "OK");
         }
     } else if (name == "BEGIN") {
-        if (requireBoard(out))
+        if (requireBoard(out) && !refuseRule(out))
             answerMove(out);
     } else if (name == "TURN" || name == "TAKEBACK") {
-        if (!requireBoard(out))
+        if (!requireBoard(out) || (name == "TURN" && refuseRule(out)))
             return;
         const auto numbers = parseNumbers(rest, 2);
         const int64_t n = state_->boardSize;
@@ -194,23 +230,20 @@ void Session::command(std::string_view line, std::ostream& out)
             say(out, "OK");
         }
     } else if (name == "BOARD") {
-        if (requireBoard(out)) {
-            newBoard(state_->boardSize);
-            readingBoard_ = true;
+        if (!requireBoard(out))
+            return;
+        if (refuseRule(out)) {
+            skippingBoard_ = true;
+            return;
         }
+        newBoard(state_->boardSize);
+        readingBoard_ = true;
+    } else if (name == "SWAP2BOARD") {
+        // The opening rule swap2 is not played: one answer for the whole block.
+        say(out, "ERROR swap2 openings are not supported");
+        skippingBoard_ = true;
     } else if (name == "INFO") {
-        const std::size_t gap = rest.find_first_of(" \t");
-        const std::string key = upper(rest.substr(0, gap));
-        if (key.empty()) {
-            say(out, "ERROR INFO needs a key");
-        } else if (key == "RULE") {
-            const auto rule = parseInteger(gap == std::string_view::npos ? std::string_view{} : rest.substr(gap));
-            if (!rule)
-                say(out, "ERROR INFO rule needs a number");
-            else if (*rule != 0)
-                say(out, "MESSAGE rule " + std::to_string(*rule) + " is not supported; playing five or more in a row");
-        }
-        // Time and memory limits are met anyway: a reply takes well under a millisecond.
+        info_.apply(rest);
     } else if (name == "END") {
         ended_ = true;
     } else if (name == "ABOUT") {
@@ -240,16 +273,36 @@ void Session::boardLine(std::string_view line, std::ostream& out)
     const int64_t x = (*numbers)[0];
     const int64_t y = (*numbers)[1];
     const int64_t who = (*numbers)[2];
-    if (x < 0 || y < 0 || x >= n || y >= n || (who != OwnStone && who != OpponentStone)) {
-        say(out, "ERROR BOARD line needs x,y from 0 to " + std::to_string(n - 1) + " and 1 or 2");
+    if (x < 0 || y < 0 || x >= n || y >= n || who < OwnStone || who > BlockedStone) {
+        say(out, "ERROR BOARD line needs x,y from 0 to " + std::to_string(n - 1) + " and 1, 2 or 3");
         return;
     }
-    state_->cell(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = who == OwnStone ? CellComputer : CellHuman;
+    // A blocked cell takes the border's code: no line runs through it and no move goes there.
+    state_->cell(static_cast<int>(x) + 1, static_cast<int>(y) + 1) =
+        who == OwnStone ? CellComputer : who == OpponentStone ? CellHuman : CellBorder;
 }
 
 void Session::answerMove(std::ostream& out)
 {
     Position& state = *state_;
+    if (skillLevel_ == MasterLevel) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t processorStart = std::clock();
+        const auto budget = info_.moveBudget();
+        const MasterAnswer answer = master_.choose(state, info_.exactlyFive(), budget, info_.tableBytes());
+        const auto processor = std::chrono::milliseconds((std::clock() - processorStart) * 1000 / CLOCKS_PER_SEC);
+        info_.spend(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start),
+                    budget, processor);
+        if (answer.outcome == ReplyOutcome::OpponentWon) {
+            say(out, "ERROR the opponent already has five in a row");
+        } else if (answer.outcome == ReplyOutcome::BoardFull) {
+            say(out, "ERROR the board is full");
+        } else {
+            state.cell(answer.x, answer.y) = CellComputer;
+            say(out, std::to_string(answer.x - 1) + "," + std::to_string(answer.y - 1));
+        }
+        return;
+    }
     state.gameResult = GameResult::InPlay;
     state.stoneCount = countStones(state);
     playComputerMove(state, skillLevel_, random_);

@@ -4,6 +4,8 @@
 // string streams.
 #include "core/Position.h"
 #include "core/Random.h"
+#include "opponent/pbrain/ManagerInfo.h"
+#include "opponent/pbrain/MasterReply.h"
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -14,11 +16,11 @@
 namespace quintora::pbrain {
 
 struct Options {
-    int32_t skillLevel = 3;
+    int32_t skillLevel = MasterLevel;
     std::optional<uint32_t> seed; // none: seeded from the clock
 };
 
-// Reads --level 1|2|3 and --seed N; on a bad argument returns nothing and says why.
+// Reads --level 1|2|3|4 and --seed N; on a bad argument returns nothing and says why.
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error);
 
 class Session {
@@ -33,6 +35,7 @@ private:
     void boardLine(std::string_view line, std::ostream& out);
     void answerMove(std::ostream& out);
     bool requireBoard(std::ostream& out) const;
+    bool refuseRule(std::ostream& out) const;
     void newBoard(int32_t size);
 
     std::unique_ptr<Position> state_;
@@ -40,7 +43,10 @@ private:
     int32_t skillLevel_;
     bool started_ = false;
     bool readingBoard_ = false;
+    bool skippingBoard_ = false; // a refused position: its lines up to DONE get no answer
     bool ended_ = false;
+    ManagerInfo info_;
+    MasterReply master_;
 };
 
 // Feeds every line of the input to the session until END or the end of the input.

@@ -7,7 +7,7 @@ int main(int argc, char** argv)
     std::string error;
     const auto options = quintora::pbrain::parseOptions(argc, argv, error);
     if (!options) {
-        std::cerr << "pbrain-quintora: " << error << "\nusage: pbrain-quintora [--level 1|2|3] [--seed N]\n";
+        std::cerr << "pbrain-quintora: " << error << "\nusage: pbrain-quintora [--level 1|2|3|4] [--seed N]\n";
         return 2;
     }
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();

@@ -1,0 +1,257 @@
+#include "opponent/master/Board.h"
+#include <algorithm>
+#include <bit>
+#include <random>
+
+namespace quintora::master {
+
+namespace {
+
+constexpr std::array<int32_t, ShapeCount> ShapeValues{0, 2, 6, 8, 36, 36, 160, 1000};
+
+std::array<std::array<uint64_t, GridCells>, 2> MakeZobristKeys()
+{
+    std::array<std::array<uint64_t, GridCells>, 2> keys{};
+    std::mt19937_64 generator(0x51a7c0de);
+    for (auto& side : keys)
+        for (auto& key : side)
+            key = generator();
+    return keys;
+}
+
+// The flags one shape gives by itself; two fours in different lines also make an open four.
+constexpr std::array<uint8_t, ShapeCount> ShapeFlags{0, 0, 0, 0, MakesThree, MakesFour, MakesFour | MakesOpenFour, MakesFive};
+
+uint8_t FlagsOf(const std::array<Shape, 4>& shapes)
+{
+    uint8_t flags = 0;
+    int fours = 0;
+    for (const Shape shape : shapes) {
+        flags |= ShapeFlags[static_cast<std::size_t>(shape)];
+        fours += shape == Shape::Flex4 || shape == Shape::Block4 ? 1 : 0;
+    }
+    return fours > 1 ? flags | MakesOpenFour : flags;
+}
+
+// Flags are single bits; their counts are kept by bit number.
+int flagIndex(uint8_t flag)
+{
+    return std::countr_zero(flag);
+}
+
+} // namespace
+
+uint64_t ZobristKey(int side, int cell)
+{
+    static const auto keys = MakeZobristKeys();
+    return keys[static_cast<std::size_t>(side)][static_cast<std::size_t>(cell)];
+}
+
+int32_t ShapeValue(Shape shape)
+{
+    return ShapeValues[static_cast<std::size_t>(shape)];
+}
+
+int Board::count(int side, uint8_t flag) const
+{
+    return counts_[side][flagIndex(flag)];
+}
+
+void Board::reset(int size, Rule rule)
+{
+    size_ = size;
+    rule_ = rule;
+    table_ = &ShapeTable(rule);
+    sideToMove_ = 0;
+    moveCount_ = 0;
+    stones_ = 0;
+    hash_ = 0;
+    pieces_.fill(Piece::Wall);
+    for (int y = 1; y <= size; ++y)
+        for (int x = 1; x <= size; ++x)
+            pieces_[cellAt(x, y)] = Piece::Empty;
+    near_.fill(0);
+    area_ = {size + 1, 0, size + 1, 0};
+    computeKeys();
+}
+
+void Board::load(const Position& position)
+{
+    reset(position.size(), rule_);
+    for (int y = 1; y <= size_; ++y)
+        for (int x = 1; x <= size_; ++x) {
+            const int code = position.at(x, y);
+            const int cell = cellAt(x, y);
+            if (code == BlockedCode) {
+                pieces_[cell] = Piece::Wall;
+            } else if (code != EmptyCode) {
+                pieces_[cell] = code == FirstSideCode ? Piece::First : Piece::Second;
+                hash_ ^= ZobristKey(code - 1, cell);
+                ++stones_;
+                touchNear(cell, 1);
+                growArea(cell);
+            }
+        }
+    sideToMove_ = position.sideToMove() - 1;
+    computeKeys();
+}
+
+void Board::computeKeys()
+{
+    potential_ = {};
+    counts_ = {};
+    for (int cell = 0; cell < GridCells; ++cell) {
+        if (pieces_[cell] == Piece::Wall)
+            continue;
+        for (int side = 0; side < 2; ++side) {
+            const Piece own = side == 0 ? Piece::First : Piece::Second;
+            for (int d = 0; d < 4; ++d) {
+                uint16_t key = 0;
+                for (int offset = -LineReach; offset <= LineReach; ++offset) {
+                    if (offset == 0)
+                        continue;
+                    const int other = cell + offset * Directions[d];
+                    const Piece piece = other >= 0 && other < GridCells ? pieces_[other] : Piece::Wall;
+                    const uint16_t digit = piece == Piece::Empty ? DigitEmpty : piece == own ? DigitOwn : DigitStop;
+                    key = static_cast<uint16_t>(key + digit * DigitWeight(offset));
+                }
+                keys_[side][cell][d] = key;
+                shapes_[side][cell][d] = (*table_)[key];
+            }
+            flags_[side][cell] = FlagsOf(shapes_[side][cell]);
+            if (pieces_[cell] != Piece::Empty)
+                continue;
+            for (const Shape shape : shapes_[side][cell])
+                potential_[side] += ShapeValue(shape);
+            setFlags(side, cell, flags_[side][cell]);
+        }
+    }
+}
+
+// Adds the flags of an empty cell to the counts (the flags are already stored).
+void Board::setFlags(int side, int cell, uint8_t flags)
+{
+    flags_[side][cell] = flags;
+    for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree})
+        if (flags & flag)
+            ++counts_[side][flagIndex(flag)];
+}
+
+// Only empty cells are kept up to date: an occupied cell's shapes are read again from its
+// keys when its stone is taken back.
+void Board::refresh(int cell, int direction)
+{
+    for (int side = 0; side < 2; ++side) {
+        Shape& shape = shapes_[side][cell][direction];
+        const Shape after = (*table_)[keys_[side][cell][direction]];
+        if (shape == after)
+            continue;
+        potential_[side] += ShapeValue(after) - ShapeValue(shape);
+        shape = after;
+        const uint8_t old = flags_[side][cell];
+        const uint8_t now = FlagsOf(shapes_[side][cell]);
+        for (uint8_t changed = old ^ now; changed != 0; changed &= static_cast<uint8_t>(changed - 1)) {
+            const int bit = std::countr_zero(changed);
+            counts_[side][bit] += (now >> bit) & 1 ? 1 : -1;
+        }
+        flags_[side][cell] = now;
+    }
+}
+
+// Adds (sign 1) or removes (sign -1) a stone of `side` at `cell` in its neighbours' keys.
+void Board::shiftKeys(int cell, int side, int sign)
+{
+    for (int d = 0; d < 4; ++d)
+        for (int offset = -LineReach; offset <= LineReach; ++offset) {
+            const int other = cell - offset * Directions[d];
+            if (offset == 0 || pieces_[other] == Piece::Wall)
+                continue;
+            const uint16_t weight = DigitWeight(offset);
+            keys_[side][other][d] = static_cast<uint16_t>(keys_[side][other][d] + sign * DigitOwn * weight);
+            keys_[1 - side][other][d] = static_cast<uint16_t>(keys_[1 - side][other][d] + sign * DigitStop * weight);
+            if (pieces_[other] == Piece::Empty)
+                refresh(other, d);
+        }
+}
+
+void Board::touchNear(int cell, int step)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            near_[cell + dy * Stride + dx] = static_cast<uint8_t>(near_[cell + dy * Stride + dx] + step);
+}
+
+void Board::growArea(int cell)
+{
+    const int x = xOf(cell);
+    const int y = yOf(cell);
+    area_.left = std::max(1, std::min(area_.left, x - 2));
+    area_.right = std::min(size_, std::max(area_.right, x + 2));
+    area_.top = std::max(1, std::min(area_.top, y - 2));
+    area_.bottom = std::min(size_, std::max(area_.bottom, y + 2));
+}
+
+void Board::makeMove(int cell)
+{
+    const int side = sideToMove_;
+    for (int s = 0; s < 2; ++s) {
+        for (const Shape shape : shapes_[s][cell])
+            potential_[s] -= ShapeValue(shape);
+        for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree})
+            if (flags_[s][cell] & flag)
+                --counts_[s][flagIndex(flag)];
+    }
+    pieces_[cell] = side == 0 ? Piece::First : Piece::Second;
+    shiftKeys(cell, side, 1);
+    hash_ ^= ZobristKey(side, cell);
+    touchNear(cell, 1);
+    areas_[moveCount_] = area_;
+    growArea(cell);
+    moves_[moveCount_++] = cell;
+    ++stones_;
+    sideToMove_ = 1 - side;
+}
+
+void Board::undoMove()
+{
+    const int cell = moves_[--moveCount_];
+    const int side = 1 - sideToMove_;
+    --stones_;
+    area_ = areas_[moveCount_];
+    touchNear(cell, -1);
+    hash_ ^= ZobristKey(side, cell);
+    pieces_[cell] = Piece::Empty;
+    shiftKeys(cell, side, -1);
+    for (int s = 0; s < 2; ++s) {
+        for (int d = 0; d < 4; ++d) {
+            shapes_[s][cell][d] = (*table_)[keys_[s][cell][d]];
+            potential_[s] += ShapeValue(shapes_[s][cell][d]);
+        }
+        setFlags(s, cell, FlagsOf(shapes_[s][cell]));
+    }
+    sideToMove_ = side;
+}
+
+int Board::findFlagged(int side, uint8_t flag) const
+{
+    for (int back = 0; back < 2; ++back) {
+        const int move = lastMove(back);
+        if (move < 0)
+            break;
+        for (const int direction : Directions)
+            for (int offset = -LineReach; offset <= LineReach; ++offset) {
+                const int cell = move + offset * direction;
+                if (pieces_[cell] == Piece::Empty && (flags_[side][cell] & flag))
+                    return cell;
+            }
+    }
+    for (int y = area_.top; y <= area_.bottom; ++y)
+        for (int x = area_.left; x <= area_.right; ++x) {
+            const int cell = cellAt(x, y);
+            if (pieces_[cell] == Piece::Empty && (flags_[side][cell] & flag))
+                return cell;
+        }
+    return -1;
+}
+
+} // namespace quintora::master

@@ -1,0 +1,54 @@
+#pragma once
+// The position handed to the Master engine: a square board, four cell codes, the side to move.
+#include <array>
+#include <cstdint>
+
+namespace quintora::master {
+
+inline constexpr int MinSize = 5;
+inline constexpr int MaxSize = 35;
+
+// Cell codes of a position. A blocked cell belongs to nobody and is never played on.
+inline constexpr int EmptyCode = 0;
+inline constexpr int FirstSideCode = 1;
+inline constexpr int SecondSideCode = 2;
+inline constexpr int BlockedCode = 3;
+
+// Which line counts as a win.
+enum class Rule { FiveOrMore, ExactlyFive };
+
+// A cell addressed from 1, column x and row y.
+struct Cell {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class Position {
+public:
+    // Throws std::invalid_argument for a size outside MinSize..MaxSize or a side other than 1 or 2.
+    explicit Position(int size, int sideToMove = FirstSideCode);
+
+    int size() const { return size_; }
+    int sideToMove() const { return sideToMove_; }
+    // False, and nothing changed, for a side other than 1 or 2.
+    bool setSideToMove(int side);
+
+    // False, and nothing changed, for a cell off the board or a code outside 0..3.
+    bool set(int x, int y, int code);
+    // The code of a cell; BlockedCode off the board.
+    int at(int x, int y) const;
+    bool contains(int x, int y) const { return x >= 1 && y >= 1 && x <= size_ && y <= size_; }
+
+private:
+    int size_;
+    int sideToMove_;
+    std::array<uint8_t, MaxSize * MaxSize> cells_{};
+};
+
+// Whether the stone on (x, y) lies on a winning line under the rule.
+bool makesWinningLine(const Position& position, int x, int y, Rule rule);
+// Whether the side (1 or 2) has a winning line on the board under the rule.
+bool hasWinningLine(const Position& position, int side, Rule rule);
+
+} // namespace quintora::master

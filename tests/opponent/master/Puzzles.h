@@ -1,0 +1,134 @@
+#pragma once
+// Positions with a known answer, shared by the tests and the benchmark: forced wins by
+// fours, forced wins by threes and fours, and defences against a fork or a win by fours.
+#include "Pictures.h"
+#include <string>
+#include <vector>
+
+namespace quintora::master::test {
+
+enum class PuzzleKind {
+    WinByFours,   // the move starts a win by fours
+    WinByThrees,  // the move starts a win by threes and fours, none by fours alone
+    StopFork,     // the move keeps the opponent from a double threat
+    StopFours,    // the move takes away the opponent's win by fours
+};
+
+struct Puzzle {
+    std::string name;
+    PuzzleKind kind;
+    Position position;
+    std::vector<Cell> answers; // every good move; empty: checked by the plain rule checker
+};
+
+inline std::vector<Puzzle> puzzles()
+{
+    std::vector<Puzzle> puzzles;
+    // Two closed threes and a split pair: a four on either line, then a double four.
+    puzzles.push_back({"double four after a four", PuzzleKind::WinByFours,
+                       fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . O . . O . . . . .",
+             ". . . . . . X . X . . . . . .",
+             ". . . . . . X X . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . O X X X . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . O . . .",
+             ". O . . . . . . . . . O . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, FirstSideCode),
+                       {{7, 7}, {7, 8}}});
+    // One stone makes two split threes at once; the stone between the pairs keeps them
+    // from a three on the diagonal.
+    puzzles.push_back({"three-three fork", PuzzleKind::WinByThrees,
+                       fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". O . . . . . . . . . . . . .",
+             ". . . . . . . . . . . O . . .",
+             ". . . . . . X . . . . . . . .",
+             ". . . . . . X . . . . . . . .",
+             ". . . . . O . . . . . . . . .",
+             ". . . X X . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . O . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, FirstSideCode),
+                       {{7, 7}}});
+    // An open three that also prepares a four-three on another line: every block of the
+    // three leaves the four-three, and the four-three's stone also makes the other line.
+    // O's stones around take away the threes that would lead elsewhere.
+    puzzles.push_back({"three, then four-three", PuzzleKind::WinByThrees,
+                       fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . O . . . . . . . . . . .",
+             ". . . . X . O . . . . . . . .",
+             ". . . . O X . . . . . . . . .",
+             ". . . . X X . . . . . . . . .",
+             ". . . . . O . . X X . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". O . . . . . . . . . . O . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, FirstSideCode),
+                       {{7, 8}, {8, 9}}});
+    // The opponent's stone on the crossing would make two open threes: take the crossing or
+    // close one of the two lines on its side next to the crossing.
+    puzzles.push_back({"stop a three-three fork", PuzzleKind::StopFork,
+                       fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". X . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . X . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . O . . . . . . .",
+             ". . . . . . . O . . . . . . .",
+             ". . . . . O O . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . X . . . . . . . . . X . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, FirstSideCode),
+                       {{8, 8}, {5, 8}, {9, 8}, {8, 5}, {8, 9}}});
+    // The first puzzle with the colours swapped and the other side to move.
+    puzzles.push_back({"stop a win by fours", PuzzleKind::StopFours,
+                       fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . X . . X . . . . .",
+             ". . . . . . O . O . . . . . .",
+             ". . . . . . O O . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . X O O O . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . X . . .",
+             ". X . . . . . . . . . X . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, FirstSideCode),
+                       {}});
+    return puzzles;
+}
+
+} // namespace quintora::master::test
