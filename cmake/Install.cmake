@@ -1,8 +1,9 @@
-# Installation layout and the Debian package.
+# Installation layout; the Debian package is built from debian/.
 #
 # The program looks for its data in "../share/quintora/" when it runs from a folder named
-# "bin" (see AppDirFor), so these two destinations belong together.
-set(QUINTORA_INSTALL_BINDIR bin)
+# "bin" or "games" (see AppDirFor), so these destinations belong together.
+set(QUINTORA_INSTALL_BINDIR bin CACHE STRING "Folder of the programs under the prefix: bin, or games where games are kept apart")
+set_property(CACHE QUINTORA_INSTALL_BINDIR PROPERTY STRINGS bin games)
 set(QUINTORA_INSTALL_DATADIR share/quintora)
 
 install(TARGETS quintora RUNTIME DESTINATION ${QUINTORA_INSTALL_BINDIR})
@@ -32,28 +33,3 @@ foreach(icon ${QUINTORA_ICONS})
         install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME quintora.png)
     endif()
 endforeach()
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quintora)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Orlenda)
-set(CPACK_PACKAGE_CONTACT "Orlenda <${QUINTORA_SUPPORT_EMAIL}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five in a row against the computer")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUINTORA_WEB_SITE})
-# CPack puts the summary first and indents these lines itself.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quintora is a board game for one player: you and the computer take turns
-placing stones on a square board of 5 to 35 cells per side, and whoever
-first lines up five or more stones across, down or diagonally wins.
-
-The game offers three skill levels, undo and redo, hints, saved games,
-statistics, eight skins, three window shapes, background music and
-interface texts in five languages.")
-# Library packages come from the linked libraries; the MIDI music needs a General MIDI
-# sound font, which SDL2_mixer only recommends.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf3-soundfont-gm")
-include(CPack)

@@ -41,7 +41,9 @@ QString withTrailingSlash(const QString& dir) { return dir.endsWith('/') ? dir :
 QString dataDirFor(const QString& executableDir)
 {
     const QDir dir(executableDir);
-    if (findEntryAnyCase(dir, LanguagesFolder, EntryKind::Folder).isEmpty() && dir.dirName() == QLatin1String("bin")) {
+    // Debian and its kin install games into "games" rather than "bin".
+    const bool installedFolder = dir.dirName() == QLatin1String("bin") || dir.dirName() == QLatin1String("games");
+    if (findEntryAnyCase(dir, LanguagesFolder, EntryKind::Folder).isEmpty() && installedFolder) {
         const QString installed = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("../share/quintora")));
         if (QFileInfo(installed).isDir())
             return withTrailingSlash(installed);

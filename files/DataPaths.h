@@ -9,8 +9,8 @@ namespace quintora {
 inline constexpr int MaxLanguageItems = 100;
 
 // The data folder for an executable in executableDir, ending with "/": the executable's own
-// folder, or, when that holds no "Languages" folder and is called "bin", the installed
-// data folder "../share/quintora/" if it exists.
+// folder, or, when that holds no "Languages" folder and is called "bin" or "games", the
+// installed data folder "../share/quintora/" if it exists.
 QString dataDirFor(const QString& executableDir);
 
 // AppDirFor the running executable.

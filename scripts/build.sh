@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release with debug info).
+# Configures and builds into build/ (Release with debug info): "game" builds the game alone,
+# "all" also the tests, benchmarks and generators.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j "$(nproc)"
+case ${1:-} in
+game) "$root/scripts/deps.sh" packages.txt; testing=OFF; target=(--target quintora pbrain-quintora) ;;
+all) "$root/scripts/deps.sh" packages.txt test-packages.txt; testing=ON; target=() ;;
+*) echo "usage: build.sh game|all" >&2; exit 2 ;;
+esac
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
+cmake --build "$root/build" -j "$(nproc)" "${target[@]}"

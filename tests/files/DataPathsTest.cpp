@@ -47,7 +47,9 @@ TEST_F(PathTree, AppDirChoosesTheFolderHoldingTheData)
         {"installed layout", {"usr/bin/", "usr/share/quintora/Languages/"}, "usr/bin", "usr/share/quintora/"},
         {"bin with its own data", {"usr/bin/Languages/", "usr/share/quintora/"}, "usr/bin", "usr/bin/"},
         {"bin without installed data", {"usr/bin/"}, "usr/bin", "usr/bin/"},
-        {"only a folder named bin counts", {"usr/games/", "usr/share/quintora/"}, "usr/games", "usr/games/"},
+        {"installed as a game", {"usr/games/", "usr/share/quintora/Languages/"}, "usr/games", "usr/share/quintora/"},
+        {"games with its own data", {"usr/games/Languages/", "usr/share/quintora/"}, "usr/games", "usr/games/"},
+        {"only a folder named bin or games counts", {"usr/lib/", "usr/share/quintora/"}, "usr/lib", "usr/lib/"},
         {"a file is not the languages folder", {"usr/bin/Languages", "usr/share/quintora/"}, "usr/bin",
          "usr/share/quintora/"},
     };
