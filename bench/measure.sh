@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-cmake --build "$build" --target ui_measure media_open_delay quintora >/dev/null
+cmake --build "$build" --target ui_measure media_open_delay move_sound_delay quintora >/dev/null
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 echo "== Window (3 runs each)"
 for run in 1 2 3; do

@@ -1,40 +1,44 @@
 #include "media/MoveSound.h"
 
 #include "media/AudioDevice.h"
-
-#include <SDL_mixer.h>
+#include "media/modules/AudioOutputModule.h"
 
 namespace quintora {
-
-namespace {
-// Every move sound uses this one mixer channel, so a new one replaces the last.
-constexpr int MoveChannel = 0;
-}
 
 MoveSound::MoveSound(const AudioDevice& device, const QString& file, std::function<void()> beep)
     : beep_(std::move(beep))
 {
-    if (device.isOpen())
-        chunk_ = Mix_LoadWAV(file.toUtf8().constData());
+    if (device.isOpening())
+        waitForDevice_ = QObject::connect(&device, &AudioDevice::settled, [this, &device, file] { load(device, file); });
+    else
+        load(device, file);
 }
 
 MoveSound::~MoveSound()
 {
-    if (chunk_ == nullptr)
-        return;
-    Mix_HaltChannel(MoveChannel);
-    Mix_FreeChunk(chunk_);
+    QObject::disconnect(waitForDevice_);
+    if (sound_ != nullptr)
+        output_->freeSound(sound_);
+}
+
+void MoveSound::load(const AudioDevice& device, const QString& file)
+{
+    output_ = device.output();
+    if (output_ != nullptr)
+        sound_ = output_->loadSound(file.toUtf8().constData());
 }
 
 void MoveSound::play()
 {
-    if (chunk_ != nullptr) {
-        Mix_HaltChannel(MoveChannel);
-        if (Mix_PlayChannel(MoveChannel, chunk_, 0) == MoveChannel)
-            return;
-    }
-    if (beep_)
+    if (sound_ != nullptr)
+        output_->playSound(sound_);
+    else if (beep_)
         beep_();
+}
+
+bool MoveSound::isPlaying() const
+{
+    return sound_ != nullptr && output_->isSoundPlaying();
 }
 
 } // namespace quintora

@@ -1,11 +1,13 @@
 #include "media/MusicPlayer.h"
 
 #include "media/AudioDevice.h"
+#include "media/AudioModules.h"
 #include "media/MidiFileCheck.h"
+#include "media/modules/AudioOutputModule.h"
+#include "media/modules/SynthModule.h"
 
 #include <QFile>
 #include <QMetaObject>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <filesystem>
 #ifdef __GLIBC__
@@ -15,24 +17,28 @@
 namespace quintora {
 
 namespace {
-// The player whose piece the mixer reports on. SDL calls the finished hook with the
-// audio device locked, and Mix_HookMusicFinished takes the same lock, so once the
-// hook is removed no call can still be using the player.
-std::atomic<MusicPlayer*> hookedPlayer{nullptr};
 
-bool isWholeMidiFile(const QString& file)
+constexpr int SampleRate = 44100;
+
+// The file's bytes when it is a whole MIDI file, else nothing.
+QByteArray wholeMidiFile(const QString& file)
 {
     QFile midi(file);
     if (!midi.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = midi.readAll();
-    return isStandardMidiFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return {};
+    QByteArray bytes = midi.readAll();
+    if (!isStandardMidiFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return {};
+    return bytes;
 }
+
 } // namespace
 
 MusicPlayer::MusicPlayer(const AudioDevice& device, std::string soundFont, QObject* parent)
     : QObject(parent), device_(device), soundFont_(std::move(soundFont))
 {
+    if (device_.isOpening())
+        connect(&device_, &AudioDevice::settled, this, &MusicPlayer::deviceSettled);
 }
 
 MusicPlayer::~MusicPlayer()
@@ -43,50 +49,70 @@ MusicPlayer::~MusicPlayer()
 bool MusicPlayer::open(const QString& file)
 {
     close();
-    if (!device_.isOpen())
+    if (!device_.isOpen() && !device_.isOpening())
         return false;
-#ifndef _WIN32
-    // Without a font FluidSynth is not used and the mixer's error message points at
-    // a missing Timidity configuration instead.
     std::error_code error;
     if (soundFont_.empty() || !std::filesystem::is_regular_file(soundFont_, error))
         return false;
-    Mix_SetSoundFonts(soundFont_.c_str());
-#endif
     // The synthesiser takes any bytes when it loads and only fails when it plays.
-    if (!isWholeMidiFile(file))
+    piece_ = wholeMidiFile(file);
+    if (piece_.isEmpty())
         return false;
-    const unsigned loadNumber = ++loadNumber_;
-    loading_ = std::async(std::launch::async, [this, loadNumber, path = file.toUtf8()] {
-        _Mix_Music* music = Mix_LoadMUS(path.constData());
-#ifdef __GLIBC__
-        // Reading the soundfont leaves megabytes of freed blocks in this thread's
-        // malloc arena, which glibc would otherwise keep for the rest of the game.
-        malloc_trim(0);
-#endif
-        QMetaObject::invokeMethod(
-            this, [this, loadNumber] { takeLoadedMusic(loadNumber); }, Qt::QueuedConnection);
-        return music;
-    });
     open_ = true;
     position_ = 0;
     return true;
 }
 
-void MusicPlayer::takeLoadedMusic(unsigned loadNumber)
+bool MusicPlayer::isLoading() const
 {
-    // The load of a piece closed since has been collected by close().
+    return open_ && (device_.isOpening() || loading_.valid());
+}
+
+void MusicPlayer::deviceSettled()
+{
+    if (!open_)
+        return;
+    if (!device_.isOpen()) {
+        close();
+        emit unavailable();
+    } else if (playing_) {
+        startLoading();
+    }
+}
+
+void MusicPlayer::startLoading()
+{
+    if (synth_ != nullptr || loading_.valid() || !device_.isOpen())
+        return;
+    const unsigned loadNumber = ++loadNumber_;
+    loading_ = std::async(std::launch::async, [this, loadNumber] {
+        synthFunctions_ = synthModule();
+        void* synth = synthFunctions_ != nullptr
+                          ? synthFunctions_->create(soundFont_.c_str(), SampleRate, &MusicPlayer::pieceEnded, this)
+                          : nullptr;
+#ifdef __GLIBC__
+        // Reading the soundfont leaves freed blocks in this thread's malloc arena,
+        // which glibc would otherwise keep for the rest of the game.
+        malloc_trim(0);
+#endif
+        QMetaObject::invokeMethod(
+            this, [this, loadNumber] { takeLoadedSynth(loadNumber); }, Qt::QueuedConnection);
+        return synth;
+    });
+}
+
+void MusicPlayer::takeLoadedSynth(unsigned loadNumber)
+{
+    // The load of a player closed since has been collected by close().
     if (loadNumber != loadNumber_ || !loading_.valid())
         return;
-    // The loader posts this just before it returns the piece, so the wait is short.
-    music_ = loading_.get();
-    if (music_ == nullptr) {
+    // The loader posts this just before it returns the synthesiser, so the wait is short.
+    synth_ = loading_.get();
+    if (synth_ == nullptr) {
         open_ = false;
         playing_ = false;
         return;
     }
-    hookedPlayer = this;
-    Mix_HookMusicFinished(&MusicPlayer::mixerFinished);
     if (playing_)
         startPlaying();
 }
@@ -98,15 +124,24 @@ void MusicPlayer::play()
     ++playNumber_;
     playing_ = true;
     position_ = 0;
-    if (music_ != nullptr)
+    if (synth_ != nullptr)
         startPlaying();
+    else
+        startLoading();
 }
 
 void MusicPlayer::startPlaying()
 {
-    started_ = Mix_PlayMusic(music_, 1) == 0;
+    started_ = synthFunctions_->start(synth_, piece_.constData(), static_cast<std::size_t>(piece_.size()));
     playing_ = started_;
     startedAt_ = std::chrono::steady_clock::now();
+    if (started_)
+        device_.output()->setMusic(synthFunctions_->render, synth_);
+}
+
+bool MusicPlayer::isPlaying() const
+{
+    return started_ && synthFunctions_->isPlaying(synth_);
 }
 
 void MusicPlayer::stop()
@@ -117,7 +152,9 @@ void MusicPlayer::stop()
     playing_ = false;
     if (started_) {
         started_ = false;
-        Mix_HaltMusic();
+        device_.output()->setMusic(nullptr, nullptr);
+        synthFunctions_->stop(synth_);
+        notifyFinished();
     }
 }
 
@@ -136,39 +173,37 @@ std::int64_t MusicPlayer::position() const
 
 void MusicPlayer::close()
 {
-    if (!open_)
-        return;
     if (loading_.valid()) { // waits for the load to finish
-        if (_Mix_Music* music = loading_.get())
-            Mix_FreeMusic(music);
-    }
-    if (hookedPlayer == this) {
-        Mix_HookMusicFinished(nullptr);
-        hookedPlayer = nullptr;
+        if (void* synth = loading_.get())
+            synthFunctions_->destroy(synth);
     }
     ++playNumber_; // drops notifications still on their way
-    if (started_)
-        Mix_HaltMusic();
-    if (music_ != nullptr)
-        Mix_FreeMusic(music_);
-    music_ = nullptr;
+    if (synth_ != nullptr) {
+        // Once the output has let go of it, the audio thread cannot report its end.
+        if (started_)
+            device_.output()->setMusic(nullptr, nullptr);
+        synthFunctions_->destroy(synth_);
+    }
+    synth_ = nullptr;
+    piece_.clear();
     open_ = false;
     playing_ = false;
     started_ = false;
     position_ = 0;
 }
 
-// Runs on SDL's audio thread at the piece's end, or inside Mix_HaltMusic: it may not
-// call the mixer, so it only hands the event to the player's thread.
-void MusicPlayer::mixerFinished()
+// Runs on the audio thread when the piece has played to its end: it only hands the
+// event to the player's thread.
+void MusicPlayer::pieceEnded(void* context)
 {
-    MusicPlayer* player = hookedPlayer;
-    if (player == nullptr)
-        return;
-    const unsigned playNumber = player->playNumber_;
+    static_cast<MusicPlayer*>(context)->notifyFinished();
+}
+
+void MusicPlayer::notifyFinished()
+{
+    const unsigned playNumber = playNumber_;
     QMetaObject::invokeMethod(
-        player, [player, playNumber] { player->deliverFinished(playNumber); },
-        Qt::QueuedConnection);
+        this, [this, playNumber] { deliverFinished(playNumber); }, Qt::QueuedConnection);
 }
 
 void MusicPlayer::deliverFinished(unsigned playNumber)
@@ -179,6 +214,7 @@ void MusicPlayer::deliverFinished(unsigned playNumber)
         position_ = std::max<std::int64_t>(elapsed(), 1);
         playing_ = false;
         started_ = false;
+        device_.output()->setMusic(nullptr, nullptr);
     }
     emit finished();
 }

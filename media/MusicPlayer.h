@@ -1,6 +1,7 @@
 #pragma once
 #include "media/SoundFont.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -9,32 +10,34 @@
 #include <future>
 #include <string>
 
-struct _Mix_Music;
-
 namespace quintora {
 
 class AudioDevice;
+struct SynthFunctions;
 
-// The background music: one MIDI piece played through the shared audio device.
-// SDL's mixer has a single music stream, so only one player may be open at a time.
+// The background music: one MIDI piece played through the shared audio device. The
+// synthesiser is made only when the piece is first asked to play, so it costs nothing
+// while the music stays off.
 class MusicPlayer : public QObject {
     Q_OBJECT
 public:
-    // soundFont: the General MIDI font to synthesise with (ignored on Windows, where
-    // the system's MIDI synthesiser plays).
+    // soundFont: the General MIDI font to synthesise with.
     explicit MusicPlayer(const AudioDevice& device, std::string soundFont = defaultSoundFont(),
                          QObject* parent = nullptr);
     ~MusicPlayer() override;
 
-    // Opens the piece, closing any piece opened before. True when the audio device,
-    // the soundfont and the file are all there and the file is a whole MIDI file.
-    // The synthesiser loads the piece in the background (loading the soundfont would
-    // hold up start-up); should it fail there, the player closes itself. The mixer's
-    // loaders are not made for two threads, so load other sounds before this.
+    // Opens the piece, closing any piece opened before. True when the soundfont and
+    // the file are there, the file is a whole MIDI file, and the audio device is open
+    // or still opening. Should the device then turn out missing, the player closes and
+    // sends unavailable().
     bool open(const QString& file);
     bool isOpen() const { return open_; }
-    // True from a successful open until the synthesiser has loaded the piece.
-    bool isLoading() const { return loading_.valid(); }
+    // True while the audio device is still opening, and while the synthesiser loads
+    // for a piece asked to play (it loads in the background: reading the soundfont
+    // would hold up the window). Should loading fail, the player closes itself.
+    bool isLoading() const;
+    // True while the synthesiser plays the piece.
+    bool isPlaying() const;
     // Starts the piece from its beginning (the synthesiser cannot start mid-piece),
     // or as soon as it has loaded; does nothing while it plays or when the player is
     // not open.
@@ -53,25 +56,32 @@ signals:
     // it. The notification of a play that a later play has replaced is dropped, so a
     // stop followed by a new start is never mistaken for the end of the new piece.
     void finished();
+    // Sent when the audio device has turned out missing after open() returned true.
+    void unavailable();
 
 private:
-    static void mixerFinished();
-    void takeLoadedMusic(unsigned loadNumber);
+    void deviceSettled();
+    void startLoading();
+    void takeLoadedSynth(unsigned loadNumber);
     void startPlaying();
+    void notifyFinished();
     void deliverFinished(unsigned playNumber);
     std::int64_t elapsed() const;
+    static void pieceEnded(void* player);
 
     const AudioDevice& device_;
     std::string soundFont_;
     bool open_ = false;
-    std::future<_Mix_Music*> loading_;
-    unsigned loadNumber_ = 0; // tells the latest load from those of pieces closed since
-    _Mix_Music* music_ = nullptr;
-    bool playing_ = false; // asked to play, and not ended or stopped since
-    bool started_ = false; // the mixer plays the piece
+    QByteArray piece_;
+    const SynthFunctions* synthFunctions_ = nullptr;
+    void* synth_ = nullptr;
+    std::future<void*> loading_;
+    unsigned loadNumber_ = 0; // tells the latest load from those of players closed since
+    bool playing_ = false;    // asked to play, and not ended or stopped since
+    bool started_ = false;    // the synthesiser plays the piece
     std::chrono::steady_clock::time_point startedAt_;
     std::int64_t position_ = 0;
-    // Counts plays; read by SDL's audio thread to tag the end it reports.
+    // Counts plays; read by the audio thread to tag the end it reports.
     std::atomic<unsigned> playNumber_{0};
 };
 

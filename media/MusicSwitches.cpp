@@ -21,6 +21,12 @@ void toggleSound(Settings& settings)
     settings.soundOn = (settings.soundOn + 1) % 2;
 }
 
+void switchAudioOff(Settings& settings)
+{
+    settings.musicOn = 0;
+    settings.soundOn = 0;
+}
+
 void restartMusicAtEnd(const Settings& settings, MusicPlayer& player)
 {
     if (settings.musicOn == 1 && player.position() != 0) {

@@ -15,6 +15,10 @@ void toggleMusic(Settings& settings, MusicPlayer& player);
 // Flips SoundOn.
 void toggleSound(Settings& settings);
 
+// The audio device turned out missing after the first show: music and sound go off, as
+// the first show turns them off when the player cannot open.
+void switchAudioOff(Settings& settings);
+
 // Restarts the piece from its beginning when it has ended while the music is on.
 // A notification that comes at the beginning of the piece, or after the music was
 // switched off, starts nothing.

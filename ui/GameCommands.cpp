@@ -74,9 +74,13 @@ void GameCommands::applyStoredSettings(bool musicAvailable)
     state.boardSize = inRange(state.boardSize, MinBoardSize, MaxBoardSize, DefaultBoardSize);
     if (!isKnownFrameStyle(settings.frameStyle))
         settings.frameStyle = FrameStyle::Round;
-    // Any stored value but 0 means on; without a player both stay off.
-    settings.musicOn = musicAvailable && settings.musicOn != 0 ? 1 : 0;
-    settings.soundOn = musicAvailable && settings.soundOn != 0 ? 1 : 0;
+    // Any stored value but 0 means on; without a player both stay off for this run.
+    settings.musicOn = settings.musicOn != 0 ? 1 : 0;
+    settings.soundOn = settings.soundOn != 0 ? 1 : 0;
+    if (!musicAvailable) {
+        choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
+        switchAudioOff(settings);
+    }
 
     window_.setSkillPattern(settings.skillLevel);
     clearBoard(state, view_);
@@ -189,14 +193,32 @@ void GameCommands::chooseFrame(FrameStyle style)
 
 void GameCommands::toggleMusic()
 {
+    choiceWithoutDevice_.reset();
     quintora::toggleMusic(app_.settings, music_);
     emit changed();
 }
 
 void GameCommands::toggleSound()
 {
+    choiceWithoutDevice_.reset();
     quintora::toggleSound(app_.settings);
     emit changed();
+}
+
+void GameCommands::switchAudioOffForMissingDevice()
+{
+    if (!choiceWithoutDevice_)
+        choiceWithoutDevice_ = AudioChoice{app_.settings.musicOn, app_.settings.soundOn};
+    switchAudioOff(app_.settings);
+    emit changed();
+}
+
+void GameCommands::restoreChoiceKeptFromMissingDevice()
+{
+    if (!choiceWithoutDevice_)
+        return;
+    app_.settings.musicOn = choiceWithoutDevice_->musicOn;
+    app_.settings.soundOn = choiceWithoutDevice_->soundOn;
 }
 
 // A redrawn board shows the fives of a finished game again.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/GameView.h"
 #include "game/Settings.h"
@@ -46,6 +47,11 @@ public:
     void chooseFrame(FrameStyle style);
     void toggleMusic();
     void toggleSound();
+    // No audio device after all: music and sound go off, but the player's choice is kept
+    // for the next start unless the player switches either of them meanwhile.
+    void switchAudioOffForMissingDevice();
+    // Puts the kept choice back into the settings, before they are stored at closing.
+    void restoreChoiceKeptFromMissingDevice();
 
 signals:
     // The game, a choice or a switch changed: menus, marks and the move number follow.
@@ -60,6 +66,11 @@ private:
     GameView& view_;
     MainWindow& window_;
     MusicPlayer& music_;
+    struct AudioChoice {
+        int32_t musicOn;
+        int32_t soundOn;
+    };
+    std::optional<AudioChoice> choiceWithoutDevice_;
     FilePicker pickSaveFile_;
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;

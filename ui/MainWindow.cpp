@@ -46,7 +46,8 @@ MainWindow::MainWindow(AppContext& app) : QWidget(nullptr), app_(app)
     setAttribute(Qt::WA_NoSystemBackground);
     createWidgets();
 
-    audio_ = std::make_unique<AudioDevice>();
+    // The audio libraries load after the first frame, so they do not hold up the window.
+    audio_ = std::make_unique<AudioDevice>(AudioDevice::Opening::AfterFirstFrame);
     music_ = std::make_unique<MusicPlayer>(*audio_);
     connect(music_.get(), &MusicPlayer::finished, this, [this] { restartMusicAtEnd(app_.settings, *music_); },
             Qt::QueuedConnection);
@@ -63,6 +64,7 @@ MainWindow::MainWindow(AppContext& app) : QWidget(nullptr), app_(app)
     });
     connect(languages_, &LanguageMenu::textsChanged, this, &MainWindow::applyTexts);
     connect(languages_, &LanguageMenu::failed, commands_, &GameCommands::reportError);
+    connect(music_.get(), &MusicPlayer::unavailable, commands_, &GameCommands::switchAudioOffForMissingDevice);
 
     about_ = new AboutDialog(this, app_.state, app_.settings);
     statistics_ = new StatisticsDialog(app_.state.stats, [this](const char* key) { return text(key); }, this);
@@ -289,6 +291,7 @@ void MainWindow::closeForTermination()
 void MainWindow::keepSettings()
 {
     countFinishedGame(app_.state);
+    commands_->restoreChoiceKeptFromMissingDevice();
     if (app_.store != nullptr)
         saveSettings(*app_.store, app_.state, app_.settings);
     // Nothing may start the music or a sound any more.

@@ -1,13 +1,13 @@
 // Prints how long the game's start-up waits for its audio: opening the device, opening
 // the music and loading the move sound, as the window does it; and, apart from that,
-// how long the synthesiser then loads the piece in the background until it plays.
+// how long the device then takes to open and the synthesiser to load in the
+// background until the piece plays (the audio modules load in the first run only).
 // Usage: media_open_delay <data folder> [runs]
 #include "media/AudioDevice.h"
 #include "media/MoveSound.h"
 #include "media/MusicPlayer.h"
 
 #include <QCoreApplication>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         total.push_back(millisecondsSince(start));
 
         player.play();
-        while (player.isLoading() || (player.isOpen() && Mix_PlayingMusic() == 0))
+        while (player.isLoading() || (player.isOpen() && !player.isPlaying()))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         untilPlaying.push_back(millisecondsSince(start));
 

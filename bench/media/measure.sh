@@ -2,12 +2,14 @@
 # Measures what the music and the move sound cost the game:
 #  1. the delay that opening the audio device, the music and the move sound adds to
 #     start-up (bench/media/media_open_delay);
-#  2. the CPU share of the idle game with the music on and off: the game runs under
+#  2. the delay from playing the move sound to the audio buffer that carries it, on
+#     SDL's disk driver (bench/media/move_sound_delay);
+#  3. the CPU share of the idle game with the music on and off: the game runs under
 #     Xvfb for MEASURE_SECONDS (20) with SDL's dummy audio driver, which mixes and
 #     synthesises in real time like a sound card, and its CPU time is read from
 #     /proc/<pid>/stat.
-# Targets: under 50 ms added to start-up; under 5 % of one core with music, under
-# 0.5 % without.
+# Targets: under 50 ms added to start-up; move sound under 30 ms; under 2 % of one
+# core with music, under 0.5 % without.
 # Usage: bench/media/measure.sh [build folder]   (default: build)
 set -euo pipefail
 
@@ -21,6 +23,13 @@ if [[ -x $build/bench/media/media_open_delay ]]; then
     "$build/bench/media/media_open_delay" "$root/data" 7
 else
     echo "not built: cmake --build $build --target media_open_delay"
+fi
+
+echo "== Move sound delay (disk driver)"
+if [[ -x $build/bench/media/move_sound_delay ]]; then
+    "$build/bench/media/move_sound_delay" "$root/data" 60 2>/dev/null
+else
+    echo "not built: cmake --build $build --target move_sound_delay"
 fi
 
 echo "== CPU share of the idle game over $seconds s"

@@ -44,7 +44,7 @@ int recordedPeak(const std::function<void(const AudioDevice&)>& play)
     useAudioDriver("disk", recording);
     {
         AudioDevice device;
-        if (!device.isOpen())
+        if (!settles(device) || !device.isOpen())
             return -1;
         play(device);
     }

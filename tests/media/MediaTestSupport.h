@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "media/AudioDevice.h"
 #include "media/MusicPlayer.h"
 
 namespace quintora::test {
@@ -56,16 +57,31 @@ inline QString fileIn(const QTemporaryDir& dir, const char* name, const std::opt
     return path;
 }
 
-// Waits for the piece to load with an event loop that sleeps until an event comes and
-// handles it at once, as the game's does (polling would hide events that come early).
-inline bool finishesLoading(const MusicPlayer& player)
+// Runs the event loop until `busy` turns false, sleeping until an event comes and
+// handling it at once, as the game's loop does (polling would hide events that come
+// early). False when it is still busy after ten seconds.
+template <class Busy>
+bool waitWhile(Busy busy)
 {
     const QDeadlineTimer deadline(10000);
     QTimer wakeUp; // so the deadline is seen even when no event comes
     wakeUp.start(50);
-    while (player.isLoading() && !deadline.hasExpired())
+    while (busy() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return !player.isLoading();
+    return !busy();
+}
+
+// Waits until the device has opened in the background, or found it cannot.
+inline bool settles(const AudioDevice& device)
+{
+    return waitWhile([&device] { return device.isOpening(); });
+}
+
+// Waits until the device has settled and the synthesiser for a piece asked to play
+// has loaded.
+inline bool finishesLoading(const MusicPlayer& player)
+{
+    return waitWhile([&player] { return player.isLoading(); });
 }
 
 // A MIDI file with one short piano note (a quarter of a second at the default tempo),

@@ -3,7 +3,6 @@
 #include "media/MoveSound.h"
 
 #include <QTemporaryDir>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -29,6 +28,7 @@ TEST_P(MoveSoundBeeps, OnEveryMove)
     AudioDevice device;
     int beeps = 0;
     MoveSound sound(device, wave, [&beeps] { ++beeps; });
+    ASSERT_TRUE(settles(device));
 
     sound.play();
     sound.play();
@@ -48,19 +48,33 @@ INSTANTIATE_TEST_SUITE_P(, MoveSoundBeeps,
                                            BeepCase{"NoAudioDevice", "no-such-driver", committedMoveSound()}),
                          CaseName());
 
+TEST(MoveSound, BeepsWhileTheDeviceIsStillOpening)
+{
+    useAudioDriver("dummy");
+    AudioDevice device;
+    int beeps = 0;
+    MoveSound sound(device, dataFile("open.wav"), [&beeps] { ++beeps; });
+    ASSERT_TRUE(device.isOpening());
+
+    sound.play();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
 TEST(MoveSound, NextMoveCutsOffTheSoundStillPlaying)
 {
     useAudioDriver("dummy");
     AudioDevice device;
     int beeps = 0;
     MoveSound sound(device, dataFile("open.wav"), [&beeps] { ++beeps; });
+    ASSERT_TRUE(settles(device));
 
     sound.play();
-    ASSERT_EQ(Mix_Playing(-1), 1);
+    ASSERT_TRUE(sound.isPlaying());
     sound.play();
     sound.play();
 
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(sound.isPlaying());
     EXPECT_EQ(beeps, 0);
 }
 

@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -33,6 +32,7 @@ TEST_P(MusicPlayerOpenFailure, PlayerStaysClosedAndMusicSwitchOnlyFlips)
     useAudioDriver(c.driver);
     AudioDevice device;
     MusicPlayer player(device, c.soundFont != nullptr ? c.soundFont : defaultSoundFont());
+    ASSERT_TRUE(settles(device));
 
     EXPECT_FALSE(player.open(music));
     EXPECT_FALSE(player.isOpen());
@@ -40,7 +40,8 @@ TEST_P(MusicPlayerOpenFailure, PlayerStaysClosedAndMusicSwitchOnlyFlips)
     Settings settings;
     toggleMusic(settings, player);
     EXPECT_EQ(settings.musicOn, 1);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player.isLoading());
+    EXPECT_FALSE(player.isPlaying());
     toggleMusic(settings, player);
     EXPECT_EQ(settings.musicOn, 0);
 }
@@ -56,9 +57,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"TrackCutShort", "dummy", nullptr, ShortPiece.chopped(4)}),
     CaseName());
 
+TEST(MusicPlayerDevice, DeviceFoundMissingAfterOpenClosesThePlayerAndSaysSo)
+{
+    QTemporaryDir dir;
+    useAudioDriver("no-such-driver");
+    AudioDevice device;
+    MusicPlayer player(device);
+    QSignalSpy unavailable(&player, &MusicPlayer::unavailable);
+    ASSERT_TRUE(device.isOpening());
+
+    EXPECT_TRUE(player.open(writeFile(dir.filePath("short.mid"), ShortPiece)));
+    ASSERT_TRUE(unavailable.wait(10000));
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.isLoading());
+}
+
 // A player on the short piece, its end connected to MpNotify as the window connects it.
 class MusicPlayerTest : public ::testing::Test {
 protected:
+    // Wait: the device has opened; DoNotWait: it is still opening.
     enum class Load { Wait, DoNotWait };
 
     void start(const char* driver, Load load = Load::Wait)
@@ -70,8 +87,16 @@ protected:
         QObject::connect(player.get(), &MusicPlayer::finished, [this] { restartMusicAtEnd(settings, *player); });
         notifications = std::make_unique<QSignalSpy>(player.get(), &MusicPlayer::finished);
         if (load == Load::Wait) {
-            ASSERT_TRUE(finishesLoading(*player));
+            ASSERT_TRUE(settles(*device));
         }
+    }
+
+    // Switches the music on as the menu does and waits for the synthesiser to load.
+    void switchMusicOn()
+    {
+        toggleMusic(settings, *player);
+        ASSERT_TRUE(finishesLoading(*player));
+        ASSERT_TRUE(player->isPlaying());
     }
 
     // Waits for the next notification (MpNotify has run when this returns true).
@@ -87,12 +112,11 @@ protected:
 TEST_F(MusicPlayerTest, PieceStartsAgainFromItsBeginningEachTimeItEndsWhileMusicIsOn)
 {
     start("disk");
-    toggleMusic(settings, *player);
-    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    switchMusicOn();
 
     for (int end = 0; end < 2; ++end) {
         ASSERT_TRUE(nextNotification());
-        EXPECT_EQ(Mix_PlayingMusic(), 1) << "after end " << end;
+        EXPECT_TRUE(player->isPlaying()) << "after end " << end;
         EXPECT_LT(player->position(), 200) << "after end " << end;
     }
 }
@@ -100,44 +124,44 @@ TEST_F(MusicPlayerTest, PieceStartsAgainFromItsBeginningEachTimeItEndsWhileMusic
 TEST_F(MusicPlayerTest, EndOfPieceAfterMusicWasTurnedOffStartsNothing)
 {
     start("disk");
-    toggleMusic(settings, *player);
+    switchMusicOn();
     // Closing the window turns the switch off without stopping the player.
     settings.musicOn = 0;
 
     ASSERT_TRUE(nextNotification());
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player->isPlaying());
     EXPECT_NE(player->position(), 0);
 }
 
 TEST_F(MusicPlayerTest, SwitchingMusicOffStopsItForGood)
 {
     start("disk");
-    toggleMusic(settings, *player);
+    switchMusicOn();
     toggleMusic(settings, *player);
 
     EXPECT_EQ(settings.musicOn, 0);
     ASSERT_TRUE(nextNotification()); // the stop's own notification
     EXPECT_FALSE(nextNotification(300));
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(MusicPlayerTest, SwitchingMusicOffAndOnStartsThePieceFromItsBeginning)
 {
     start("dummy");
-    toggleMusic(settings, *player);
+    switchMusicOn();
     QTest::qWait(300);
     ASSERT_GE(player->position(), 250);
 
     toggleMusic(settings, *player);
     toggleMusic(settings, *player);
     EXPECT_EQ(settings.musicOn, 1);
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(player->isPlaying());
     EXPECT_LT(player->position(), 50);
 
     // The stop inside the two clicks must not reach MpNotify as the end of the new
     // start, or the piece would begin yet again.
     EXPECT_FALSE(nextNotification(300));
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(player->isPlaying());
 }
 
 struct NotifyCase {
@@ -154,6 +178,7 @@ TEST_P(MpNotifyTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
     const NotifyCase& c = GetParam();
     start("dummy");
     player->play();
+    ASSERT_TRUE(finishesLoading(*player));
     QTest::qWait(30);
     player->stop();
     if (c.rewound)
@@ -163,7 +188,7 @@ TEST_P(MpNotifyTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
 
     restartMusicAtEnd(settings, *player);
 
-    EXPECT_EQ(Mix_PlayingMusic(), c.startsAgain ? 1 : 0);
+    EXPECT_EQ(player->isPlaying(), c.startsAgain);
     if (c.startsAgain)
         EXPECT_LT(player->position(), before);
     else
@@ -185,7 +210,7 @@ TEST_F(MusicPlayerTest, PieceAskedForWhileLoadingStartsOnceLoaded)
 
     ASSERT_TRUE(finishesLoading(*player));
     EXPECT_TRUE(player->isOpen());
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(player->isPlaying());
 }
 
 TEST_F(MusicPlayerTest, MusicSwitchedOffWhileLoadingStaysSilentOnceLoaded)
@@ -195,7 +220,7 @@ TEST_F(MusicPlayerTest, MusicSwitchedOffWhileLoadingStaysSilentOnceLoaded)
     toggleMusic(settings, *player);
 
     ASSERT_TRUE(finishesLoading(*player));
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->position(), 0);
     EXPECT_EQ(notifications->count(), 0);
 }
@@ -209,23 +234,34 @@ TEST_F(MusicPlayerTest, ClosingWhileLoadingLeavesNothingBehind)
     EXPECT_FALSE(player->isOpen());
     EXPECT_FALSE(player->isLoading());
     EXPECT_FALSE(nextNotification(300));
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(MusicPlayerTest, ClosingWhileTheSynthesiserLoadsLeavesNothingBehind)
+{
+    start("dummy");
+    toggleMusic(settings, *player);
+    ASSERT_TRUE(player->isLoading());
+    player->close();
+
+    EXPECT_FALSE(player->isLoading());
+    EXPECT_FALSE(nextNotification(300));
+    EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(MusicPlayerTest, ClosingStopsTheMusicAndDropsNotificationsOnTheirWay)
 {
     start("dummy");
-    settings.musicOn = 1;
-    player->play();
+    switchMusicOn();
     player->close();
 
     EXPECT_FALSE(player->isOpen());
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player->isPlaying());
     EXPECT_FALSE(nextNotification(300));
     // A closed player ignores the switch.
     toggleMusic(settings, *player);
     toggleMusic(settings, *player);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(player->isPlaying());
 }
 
 } // namespace

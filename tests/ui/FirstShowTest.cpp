@@ -162,6 +162,35 @@ TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
     EXPECT_FALSE(languages[0]->isChecked());
 }
 
+TEST_F(FirstShowTest, ChoiceOfMusicAndSoundOutlivesARunWithoutThem)
+{
+    QTemporaryDir data;
+    useDataFolder(data, {{"English.lng", "English.lng"}});
+    struct Case {
+        const char* name;
+        bool playerSwitchesSound;
+        int storedMusic;
+        int storedSound;
+    };
+    for (const Case& c : {Case{"left alone", false, 1, 1}, Case{"sound switched on and off", true, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        stored->setValue("Music", 1);
+        stored->setValue("Sound", 1);
+        window.reset();
+        app.settings = Settings{};
+        start();
+        ASSERT_EQ(app.settings.musicOn, 0);
+        if (c.playerSwitchesSound) {
+            window->commands().toggleSound();
+            window->commands().toggleSound();
+        }
+        window->closeForTermination();
+        stored->sync();
+        EXPECT_EQ(stored->value("Music").toInt(), c.storedMusic);
+        EXPECT_EQ(stored->value("Sound").toInt(), c.storedSound);
+    }
+}
+
 TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
 {
     start();

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The game beside a bare Qt window of the same size, as a player meets them under Xvfb:
+# milliseconds from exec to the first mapped window, resident memory 2 s after that,
+# and the share of one core over the next seconds (game with music on and with music
+# off). Rounds are interleaved so that a busy moment hits all three alike; the table
+# gives medians and the game's figures against the bare window's.
+# Targets: first window within 1.3 x the bare window's; resident memory within bare +
+# 15 MB with music, + 8 MB without; idle CPU with music under 2 % of one core.
+# Usage: bench/side-by-side.sh [build folder] [rounds]   (defaults: build, 7)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+rounds=${2:-7}
+cpu_seconds=${CPU_SECONDS:-5}
+cmake --build "$build" --target bare_window first_map quintora >/dev/null
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=:$((100 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+export DISPLAY=$display
+
+for music in 1 0; do
+    mkdir -p "$work/config-$music/Orlenda"
+    printf '[General]\nMusic=%s\nSound=1\n' "$music" >"$work/config-$music/Orlenda/Quintora.conf"
+done
+
+# One line per run in $work/<name>: first map ms, resident kB, CPU %.
+measure() {
+    local name=$1 cpu=$2
+    shift 2
+    "$build/bench/startup/first_map" 2 "$cpu" "$@" >>"$work/$name" 2>/dev/null
+}
+
+for ((round = 1; round <= rounds; ++round)); do
+    measure bare 0 "$build/bench/startup/bare_window"
+    XDG_CONFIG_HOME=$work/config-1 measure music "$cpu_seconds" "$build/quintora"
+    XDG_CONFIG_HOME=$work/config-0 measure quiet "$cpu_seconds" "$build/quintora"
+done
+
+# Median of one column of a results file.
+median() {
+    cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+bare_ms=$(median bare 1)
+bare_kb=$(median bare 2)
+echo "Medians of $rounds interleaved rounds, SDL audio driver '$SDL_AUDIODRIVER':"
+echo
+echo "| program | first window | resident memory | idle CPU |"
+echo "| --- | --- | --- | --- |"
+printf '| bare Qt window | %s ms | %.1f MB | |\n' "$bare_ms" "$(awk -v k="$bare_kb" 'BEGIN { print k / 1024 }')"
+for name in music quiet; do
+    ms=$(median "$name" 1)
+    kb=$(median "$name" 2)
+    cpu=$(median "$name" 3)
+    label=$([[ $name == music ]] && echo "game, music on" || echo "game, music off")
+    awk -v label="$label" -v ms="$ms" -v kb="$kb" -v cpu="$cpu" -v bms="$bare_ms" -v bkb="$bare_kb" 'BEGIN {
+        printf "| %s | %s ms (%.2f x bare) | %.1f MB (bare + %.1f MB) | %s %% |\n",
+            label, ms, ms / bms, kb / 1024, (kb - bkb) / 1024, cpu }'
+done
