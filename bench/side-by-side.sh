@@ -15,19 +15,7 @@ cpu_seconds=${CPU_SECONDS:-5}
 cmake --build "$build" --target bare_window first_map quintora >/dev/null
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=:$((100 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-export DISPLAY=$display
+source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 
 for music in 1 0; do
     mkdir -p "$work/config-$music/Orlenda"

@@ -38,20 +38,7 @@ if [[ ! -x $build/quintora ]]; then
     exit 0
 fi
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
+source "$(dirname "${BASH_SOURCE[0]}")/../virtual-display.sh"
 
 ticks_per_second=$(getconf CLK_TCK)
 
