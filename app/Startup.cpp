@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up in the order the program needs: texts first, then settings, frame and language.
 #include "app/Startup.h"
 

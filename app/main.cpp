@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's entry point: the application, the shared context and the main window.
 #include <QApplication>
 #include <QIcon>

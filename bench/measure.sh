@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Speed and size of the game as a player meets them, on this machine, under Xvfb:
 # first painted frame (beside a bare Qt window), resident memory after start and after
 # 1000 turns, the click-to-painted-reply time on a 35 x 35 board, then the audio

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game beside a bare Qt window of the same size, as a player meets them under Xvfb:
 # milliseconds from exec to the first mapped window, resident memory 2 s after that,
 # and the share of one core over the next seconds (game with music on and with music

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the measuring scripts: a scratch folder in $work and a virtual display in
 # $DISPLAY, both gone when the script exits. A script may set game_pid for the cleanup too.
 work=$(mktemp -d)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Adds every direct subfolder of the current source folder that has a CMakeLists.txt,
 # so that a new tool, test group or benchmark needs no edit here.
 function(quintora_add_subfolders)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a source file includes a header of a folder above its own layer.
 # Run as: cmake -DSOURCE_DIR=<checkout> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation layout; the Debian package is built from debian/.
 #
 # The program looks for its data in "../share/quintora/" when it runs from a folder named

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measuring the runs of equal stones through a cell.
 #include "core/WinningLine.h"
 

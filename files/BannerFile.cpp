@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A banner file is packed little-endian records; nothing in it is trusted beyond the file's length.
 #include "files/BannerFile.h"
 

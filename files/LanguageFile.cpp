@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Language files are plain key=value text in UTF-8 or, failing that, Latin-1.
 #include "files/LanguageFile.h"
 

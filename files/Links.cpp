@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The addresses come from the build settings, so a packager can point them elsewhere.
 #include "files/Links.h"
 

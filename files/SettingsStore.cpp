@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing the settings store, matching names without regard to letter case.
 #include "files/SettingsStore.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint plays the computer's move choice on a board with the sides swapped.
 #include "game/Hint.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether a saved game could have been left by play, beyond each value lying in its range.
 #include "game/SavedGame.h"

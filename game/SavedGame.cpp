@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved games are written whole or not at all, and read whole before anything changes.
 #include "game/SavedGame.h"
 #include "game/DurableWrite.h"

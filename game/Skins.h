@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which skin the board is drawn in, and how the "new skin with every game" mode moves on.
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order of a turn is the order in which the player sees it happen.
 #include "game/TurnCycle.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A new game and one turn: the human's stone and the computer's reply.
 #include "core/Random.h"

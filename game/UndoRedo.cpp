@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A turn is the human's stone and the computer's reply; undo and redo move by turns.
 #include "game/UndoRedo.h"
 

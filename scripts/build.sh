@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds into build/ (Release with debug info): "game" builds the game alone,
 # "all" also the tests, benchmarks and generators.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages of the lists named on the command line (files in scripts/)
 # that are missing. Runs apt-get directly as root, through sudo otherwise.
 set -euo pipefail

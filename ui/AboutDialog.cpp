@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version, mail address and web address are drawn at run time from the build settings.
 #include "ui/AboutDialog.h"
 

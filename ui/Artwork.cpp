@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures come from the program's resources, drawn by tools/artwork.
 #include "ui/Artwork.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing on the board picture and showing it pixel for pixel at any screen scale.
 #include "ui/BoardWidget.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box, the statistics window and the closing screen all sit over the main window.
 #include "ui/CentredDialog.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Banners are decoded from memory: the data folder need not be writable, and nothing is
 // left behind on disk.
 #include "ui/ClosingScreen.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The closing screen: shown once, modally, while the main window closes, with two animated
 // pictures from the banner file that open their group's link when clicked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Commands run the game's steps in the order a player sees them, then emit changed().
 #include "ui/GameCommands.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stored language paths use "\" and any letter case, as written on the system that made them.
 #include "ui/LanguageMenu.h"
 

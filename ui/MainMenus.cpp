@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Menu items show their key but do not act on it: keys reach the commands only through
 // runShortcut, so each press runs its command exactly once, also on a disabled item.
 #include "ui/MainMenus.h"

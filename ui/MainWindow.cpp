@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window puts its parts together; each part does its own job.
 #include "ui/MainWindow.h"
 

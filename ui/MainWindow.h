@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: its frame, shape and dragging, the drawn titles and caption buttons, and
 // the parts it is made of (board, band, menus, commands, dialogs, audio).

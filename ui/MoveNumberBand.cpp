@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The band is a widget of its own, so nothing else paints over the number.
 #include "ui/MoveNumberBand.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A grid of three narrow columns: what, how many, which share.
 #include "ui/StatisticsDialog.h"
 

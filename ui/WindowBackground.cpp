@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The titles are painted, not widgets, so that they sit on the pattern like the buttons do.
 #include "ui/WindowBackground.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tiles are drawn in the skin of the moment, so a skin change shows on the next drawing.
 #include "ui/WindowGameView.h"
 

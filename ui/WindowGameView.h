@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the game draws and plays, forwarded to the board, the move-number band and the sound.
 #include "game/GameView.h"

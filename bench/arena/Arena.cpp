@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small tournament manager: two protocol engines play a series of games on one board
 // size, colours alternating, each move within a time limit; prints results, reasons and
 // the time per move of each engine.

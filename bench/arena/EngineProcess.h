@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One protocol engine run as a child process: its command split into words and started
 // without a shell, lines written to its input and read back from its output with a time limit.

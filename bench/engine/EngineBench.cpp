@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of the window scan and of one computer reply on small, medium and the largest
 // boards, in an opening, a crowded middle game and a nearly full board. Every heap
 // allocation in the binary is counted, so a reply that allocates shows up at once.

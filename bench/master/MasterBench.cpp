@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Master engine's speed: nodes per second in a middle game, the time to solve each
 // puzzle of the test set, and how close a search comes to its time budget.
 #include "Puzzles.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long the game's start-up waits for its audio: opening the device, opening
 // the music and loading the move sound, as the window does it; and, apart from that,
 // how long the device then takes to open and the synthesiser to load in the

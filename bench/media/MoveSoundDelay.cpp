@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long a move sound waits between the click that plays it and the audio
 // buffer that carries its first samples to the device: the audio thread marks each
 // buffer it starts, and the first buffer begun after play() is the one the sound

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures what the music and the move sound cost the game:
 #  1. the delay that opening the audio device, the music and the move sound adds to
 #     start-up (bench/media/media_open_delay);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor a Qt program cannot go below: a window the game's size with one line of text.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports, on one line: milliseconds from its exec to its first
 // top-level window mapped on the X display, its resident memory after it has run a
 // while, and its share of one core over a further stretch. Needs DISPLAY; run through

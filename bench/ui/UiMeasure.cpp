@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what a player feels of the main window:
 //   ui_measure bare   time to the first painted frame of a plain Qt window (the yardstick)
 //   ui_measure game   time to the first painted frame of the game, resident memory after

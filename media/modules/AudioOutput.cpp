@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The audio output module: one SDL audio device that mixes the move sound over the
 // music. Built as a module of its own so that the game loads SDL after its window shows.
 #include "media/modules/AudioOutputModule.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The functions of the audio output module, which the game loads at run time so that
 // SDL and the sound server's libraries stay out of its start-up.
 #pragma once

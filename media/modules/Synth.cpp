@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The MIDI synthesiser module: FluidSynth set up for one calm piece. Loaded only when
 // the music is first switched on, so the synthesiser and its libraries cost nothing
 // while the music stays off.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The functions of the MIDI synthesiser module, loaded at run time only when the music
 // is first switched on.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Principal-variation alpha-beta search with iterative deepening over the few most
 // promising cells of each position, a transposition table and killer/history ordering.

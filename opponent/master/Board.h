@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Master engine's board: a padded grid whose empty cells keep, for both sides and all
 // four directions, the shape one more stone would make. A move updates only the cells

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // When a search must stop: a point in time or a cancel flag from another thread, both
 // looked at every few hundred nodes so that stopping is prompt but the clock stays cheap.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Master opponent: threat-space search for forced wins and an alpha-beta search
 // over a few candidate moves, within a time budget. One object is used by one thread at a

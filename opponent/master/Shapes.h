@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one more stone on an empty cell would make along one line, looked up from the ten
 // neighbours of that cell on the line.

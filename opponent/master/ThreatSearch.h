@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Forced wins of the side to move: by fours alone (VCF), or by threes and fours (VCT),
 // where the defender may answer a three with a block or with fours of its own.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a tournament manager tells the engine with INFO lines (time limits, memory, rule),
 // and the thinking time and table size that follow from it. INFO is never answered, so

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Master engine answering for the protocol session: the session's board becomes the
 // engine's position, the manager's limits its budget and table size.

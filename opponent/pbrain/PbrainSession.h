@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The computer opponent behind the text protocol of gomoku tournament managers: one
 // command a line in, one answer a line out. Plain C++ so that tests can drive it with

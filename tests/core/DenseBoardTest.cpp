@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window scan on the largest field filled densely, checked against a plain count of
 // every window: the list must hold every entry, up to the worst case the capacity is for.
 #include "BoardFixtures.h"

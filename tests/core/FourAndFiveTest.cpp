@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A four in any of the four directions is never taken for a five, and the stone that
 // completes it always is: by the window scan and by the winning line.
 #include "BoardFixtures.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End-to-end check of the real program: play with the mouse, save, close through the
 # closing screen, start again, load, and end by SIGTERM; look at the settings and pixels.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs every file of the folders (or the single files) named on the command line through
 // the fuzz target, so that a build without libFuzzer still checks the corpus.
 #include <algorithm>

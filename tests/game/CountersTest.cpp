@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics counters and the move number: each finished game lands in its own
 // counter, and no counter wraps past the 32-bit maximum.
 #include "BoardFixtures.h"

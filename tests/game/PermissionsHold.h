@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Makes file permissions bind the test process even when it runs as root, as CI does, so
 // that tests of unwritable files and folders run everywhere instead of being skipped.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of seeded games with random presses, undos, redos, hints and new games,
 // checking after every step what must always hold between the parts of the game state.
 #include "BoardFixtures.h"

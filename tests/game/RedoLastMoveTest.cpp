@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Redo gives back the last move as play left it, whatever moved it since the undo, so
 // that a replayed five is found and marked through it again.
 #include "BoardFixtures.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files whose every value lies in its range, but which no game could have left: each is
 // refused with a reason that says what is wrong, and the sound ones next to them load.
 #include "game/SavedGame.h"

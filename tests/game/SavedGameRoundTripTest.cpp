@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every position that play can reach saves and loads unchanged: seeded random games
 // through the real turn code, with undo, redo, hints, loads and new games, each position
 // encoded and decoded, and some of them written to a file and read back.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How often each skill level weakens its reply, and that the hint plays at the chosen level.
 #include "BoardFixtures.h"
 #include "game/Hint.h"

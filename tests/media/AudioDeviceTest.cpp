@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the shared audio device opens: at once, or only after the first frame is painted.
 #include "MediaTestSupport.h"
 #include "media/AudioDevice.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed music and move sound are what their generators make, and have the
 // shape the game relies on.
 #include "CalmPiece.h"

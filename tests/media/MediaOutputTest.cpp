@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The disk audio driver records what would reach the speakers, which proves the music
 // and the move sound are actually heard.
 #include "MediaTestSupport.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian source and binary packages from a clean copy of the sources, checks them
 # with lintian, unpacks the game into a scratch root and starts it there, as its desktop
 # entry does, and the engine, checking that the game finds its data in share/quintora.

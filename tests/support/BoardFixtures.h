@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small boards, a view that records what the game asks it to draw, seeds with a known
 // first draw and the fixtures of a game in play, shared by the engine tests.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Positions drawn as text or filled by a pattern, for the tests of the engine and of saved games.
 #include "core/Position.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Stored enums print as the numbers files and settings hold, in test messages and failures.
 #include "core/Position.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the soak test and the window measurement read of the process's memory.
 #include <fstream>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "BuildConfig.h"
 #include "tools/banner/BannerPacker.h"
 #include "tools/banner/GifEncoder.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/DialogLayout.h"
 #include "ui/StatisticsDialog.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws all the game's pictures into the folder named on the command line.
 
 #include "AboutPicture.h"

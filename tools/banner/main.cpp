@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quintora-banner: packs GIF pictures and their links into the game's banner file, lists
 // one, and draws the banners that ship with the game.
 #include "BannerPacker.h"

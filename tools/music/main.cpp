@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's background music as a standard MIDI file.
 #include "CalmPiece.h"
 #include "GeneratedFile.h"

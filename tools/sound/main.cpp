@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the move sound as a wave file.
 #include "GeneratedFile.h"
 #include "StoneClick.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's shapes, threat counts and evaluation, kept up move by move, against the
 // same board set up from scratch; shapes of single lines under both rules.
 #include "Pictures.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Master engine's contract: what it does with finished or blocked boards, bad input,
 // the rule "exactly five", a cancel from another thread, and that games differ.
 #include "Pictures.h"

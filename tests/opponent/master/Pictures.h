@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Positions drawn as small ASCII pictures (X the first side, O the second, # a blocked
 // cell, . empty), and a plain search for wins by fours that tries every cell and looks at

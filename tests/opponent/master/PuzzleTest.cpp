@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puzzle set: each answer is checked against the listed good moves and, where a line
 // of fours decides, against the plain rule checker.
 #include "Puzzles.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Positions with a known answer, shared by the tests and the benchmark: forced wins by
 // fours, forced wins by threes and fours, and defences against a fork or a win by fours.
