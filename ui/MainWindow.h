@@ -82,6 +82,7 @@ private:
     void paintBackground();
     void applyStoredSettings();
     void centreOnScreen();
+    void keepOnScreen();
     void keepSettings();
     bool startsDrag(QPoint position) const;
     QString text(const char* key) const;
