@@ -17,8 +17,10 @@ namespace quintora {
 bool loadDefaultTexts(AppContext& app, const MessageSink& showMessage)
 {
     const QString path = resolveDataPath(app.dataDir, QString::fromLatin1(DefaultLanguageFile));
-    if (app.texts.loadFromFile(QFileInfo(path).filesystemFilePath()))
+    if (app.defaultTexts.loadFromFile(QFileInfo(path).filesystemFilePath())) {
+        app.texts = app.defaultTexts;
         return true;
+    }
     showMessage(QStringLiteral("ERROR: Can't load language file English.lng"), QStringLiteral("Quintora"));
     return false;
 }
@@ -30,8 +32,10 @@ std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink&
         loadSettings(*app.store, app.state, app.settings);
     window->setInitialFrame();
     if (!window->loadLanguage()) {
+        // The default texts are still in place: the player starts in them and can choose
+        // again, and the default is what closing stores.
         showMessage(window->lastLanguageError(), QStringLiteral("Quintora"));
-        return nullptr;
+        app.settings.languageFile = DefaultLanguageFile;
     }
     return window;
 }

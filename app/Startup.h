@@ -22,7 +22,8 @@ using MessageSink = std::function<void(const QString& text, const QString& capti
 bool loadDefaultTexts(AppContext& app, const MessageSink& showMessage);
 
 // Creates the windows, reads the settings, frames the main window and applies the stored
-// language. Null, after a message naming the file, when that language cannot be read.
+// language. When that language cannot be read: a message naming the file, then the default
+// language, which the settings then name.
 std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink& showMessage);
 
 } // namespace quintora

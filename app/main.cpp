@@ -36,8 +36,6 @@ int main(int argc, char** argv)
     app.store = store.get();
 
     const std::unique_ptr<MainWindow> window = createMainWindow(app, showMessage);
-    if (!window)
-        return 1;
     MainWindow* const mainWindow = window.get();
     keepDataOnTermination(mainWindow, [mainWindow] { mainWindow->closeForTermination(); });
     window->show();

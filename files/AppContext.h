@@ -21,11 +21,16 @@ struct AppContext {
     GameState state;
     Settings settings;
     Random random;
-    Texts texts;
+    Texts texts;                  // the chosen language
+    Texts defaultTexts;           // English, for every key the chosen language lacks
     QString dataDir;              // data folder, ending with a separator
     QSettings* store = nullptr;  // the settings store; none in tests that do not close
 
-    QString text(const char* key) const { return QString::fromStdString(texts.lookup(key)); }
+    QString text(const char* key) const
+    {
+        std::optional<std::string> found = texts.find(key);
+        return QString::fromStdString(found ? *found : defaultTexts.lookup(key));
+    }
 };
 
 } // namespace quintora

@@ -165,15 +165,17 @@ bool Texts::loadFromFile(const std::filesystem::path& path, std::string* systemE
     return true;
 }
 
-std::string Texts::lookup(std::string_view key) const
+std::optional<std::string> Texts::find(std::string_view key) const
 {
     for (const std::string& line : lines_) {
         const std::size_t eq = line.find('=');
         if (eq != std::string::npos && equalsIgnoringAsciiCase(std::string_view(line).substr(0, eq), key))
             return line.substr(eq + 1);
     }
-    return {};
+    return std::nullopt;
 }
+
+std::string Texts::lookup(std::string_view key) const { return find(key).value_or(std::string()); }
 
 std::string languageNameOf(std::string_view fileName)
 {

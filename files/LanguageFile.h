@@ -4,6 +4,7 @@
 
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,9 @@ public:
     bool loadFromFile(const std::filesystem::path& path, std::string* systemError = nullptr);
 
     // Everything after "key=" on the first line whose part before its first "=" equals
-    // key, ignoring ASCII letter case; "" when no line matches.
+    // key, ignoring ASCII letter case; nothing when no line matches.
+    std::optional<std::string> find(std::string_view key) const;
+    // find(key), or "" when no line matches.
     std::string lookup(std::string_view key) const;
 
     const std::vector<std::string>& lines() const { return lines_; }

@@ -6,20 +6,27 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <utility>
 
 namespace quintora {
 
-QFont fittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
+QFont largestFittingFont(QFont base, int maxPixels, const std::function<bool(const QFontMetrics&)>& fits)
 {
     for (int pixels = maxPixels; pixels > 6; --pixels) {
         base.setPixelSize(pixels);
-        const QFontMetrics metrics(base);
-        if (std::all_of(texts.begin(), texts.end(),
-                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; }))
+        if (fits(QFontMetrics(base)))
             return base;
     }
     base.setPixelSize(6);
     return base;
+}
+
+QFont fittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
+{
+    return largestFittingFont(std::move(base), maxPixels, [&](const QFontMetrics& metrics) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; });
+    });
 }
 
 QPoint centredOver(const QRect& main, const QSize& own)

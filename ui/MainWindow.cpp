@@ -34,6 +34,8 @@
 #include "ui/LanguageMenu.h"
 #include "ui/MainMenus.h"
 #include "ui/MoveNumberBand.h"
+#include "ui/ScreenFit.h"
+#include "ui/ShortcutKeys.h"
 #include "ui/StatisticsDialog.h"
 #include "ui/WindowBackground.h"
 #include "ui/WindowGameView.h"
@@ -169,6 +171,8 @@ void MainWindow::applyFrameLayout()
     if (firstShowDone_)
         applyBorderStyle(layout_.framed);
     setFixedSize(layout_.width, layout_.height);
+    if (firstShowDone_)
+        keepOnScreen();
     if (layout_.shape.empty())
         clearMask();
     else
@@ -271,6 +275,17 @@ void MainWindow::centreOnScreen()
     }
 }
 
+// A window grown past the bottom or right edge of its screen comes back just enough.
+void MainWindow::keepOnScreen()
+{
+    if (const QScreen* shownOn = screen()) {
+        const QRect frame = frameGeometry();
+        const QPoint topLeft = keptOnScreen(frame, shownOn->availableGeometry());
+        if (topLeft != frame.topLeft())
+            move(topLeft);
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Whatever asks to close (menu, key, drawn button, window system) comes here, once.
@@ -309,7 +324,7 @@ void MainWindow::keepSettings()
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        menus_->runShortcut(event->key(), event->modifiers());
+        menus_->runShortcut(shortcutKey(*event), event->modifiers());
 }
 
 bool MainWindow::startsDrag(QPoint position) const

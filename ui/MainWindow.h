@@ -86,6 +86,7 @@ private:
     void paintBackground();
     void applyStoredSettings();
     void centreOnScreen();
+    void keepOnScreen();
     void keepSettings();
     bool startsDrag(QPoint position) const;
     QString text(const char* key) const;

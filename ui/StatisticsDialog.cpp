@@ -14,6 +14,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace quintora {
 namespace {
 
@@ -21,6 +23,7 @@ constexpr int RowCount = 4;
 constexpr std::array<int, 3> ColumnWidths{130, 30, 30};
 constexpr std::array<const char*, RowCount> RowLabelKeys{"s31", "s32", "s33", "s34"};
 constexpr int CellMargin = 2;
+constexpr int MaxFontPixels = 12;
 
 // The style's item margins leave too little of a 30-pixel column for "100%", so the
 // cells are drawn with narrow margins, as classic string grids draw them.
@@ -48,6 +51,43 @@ void setCell(QTableWidget& grid, int row, int column, const QString& text, Qt::A
     grid.setItem(row, column, item);
 }
 
+struct GridFit {
+    QFont font;
+    std::array<int, 3> columnWidths;
+};
+
+// A count wider than its column takes the room it needs from the labels' column.
+std::array<int, 3> columnWidthsFor(const QFontMetrics& metrics, const QStringList& counts)
+{
+    int widestCount = 0;
+    for (const QString& count : counts)
+        widestCount = std::max(widestCount, metrics.horizontalAdvance(count));
+    std::array<int, 3> widths = ColumnWidths;
+    widths[1] = std::max(ColumnWidths[1], widestCount + 2 * CellMargin);
+    widths[0] = ColumnWidths[0] + ColumnWidths[1] - widths[1];
+    return widths;
+}
+
+bool allFit(const QFontMetrics& metrics, const QStringList& texts, int columnWidth)
+{
+    return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+        return metrics.horizontalAdvance(text) + 2 * CellMargin <= columnWidth;
+    });
+}
+
+// The largest font at which a four-digit count and "100%" fit the narrow columns (the
+// grid's look for everyday counts) and every label and count fits its column in full.
+GridFit fitGrid(const QFont& base, const QStringList& labels, const QStringList& counts)
+{
+    const QStringList narrowest{QStringLiteral("9999"), QStringLiteral("100%")};
+    const QFont font = largestFittingFont(base, MaxFontPixels, [&](const QFontMetrics& metrics) {
+        const std::array<int, 3> widths = columnWidthsFor(metrics, counts);
+        return allFit(metrics, narrowest, ColumnWidths[1]) && allFit(metrics, labels, widths[0])
+            && allFit(metrics, counts, widths[1]);
+    });
+    return {font, columnWidthsFor(QFontMetrics(font), counts)};
+}
+
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow)
@@ -68,11 +108,6 @@ StatisticsDialog::StatisticsDialog(const std::array<int32_t, 4>& stats, TextLook
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setWordWrap(false);
     grid->setItemDelegate(new NarrowMarginCells(grid));
-    // A four-digit count and a full "100%" have to fit the narrow columns.
-    grid->setFont(fittedFont(grid->font(), {QStringLiteral("9999"), QStringLiteral("100%")},
-                            ColumnWidths[1] - 2 * CellMargin, 12));
-    for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column)
-        grid->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
     grid->verticalHeader()->setMinimumSectionSize(1);
     // The rows share the grid's height; the pixels left over go to the top rows.
     const int inside = grid->height() - 2 * grid->frameWidth();
@@ -82,9 +117,20 @@ StatisticsDialog::StatisticsDialog(const std::array<int32_t, 4>& stats, TextLook
 
 void StatisticsDialog::prepareToShow()
 {
+    QStringList labels;
+    QStringList counts;
+    for (std::size_t row = 0; row < RowCount; ++row) {
+        labels.append(text_(RowLabelKeys[row]));
+        counts.append(QString::number(stats_[row]));
+    }
+    const GridFit fit = fitGrid(grid->font(), labels, counts);
+    grid->setFont(fit.font);
+    for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column)
+        grid->setColumnWidth(column, fit.columnWidths[static_cast<std::size_t>(column)]);
+
     for (int row = 0; row < RowCount; ++row) {
-        setCell(*grid, row, 0, text_(RowLabelKeys[static_cast<std::size_t>(row)]), Qt::AlignLeft);
-        setCell(*grid, row, 1, QString::number(stats_[static_cast<std::size_t>(row)]), Qt::AlignRight);
+        setCell(*grid, row, 0, labels[row], Qt::AlignLeft);
+        setCell(*grid, row, 1, counts[row], Qt::AlignRight);
         const QString share = row == 0 ? QString() : QString::fromStdString(shareText(stats_, row));
         setCell(*grid, row, 2, share, Qt::AlignRight);
     }

@@ -7,6 +7,7 @@
 
 #include "assets/ArtworkSizes.h"
 #include "ui/Artwork.h"
+#include "ui/DialogLayout.h"
 #include "ui/FrameLayout.h"
 
 #include <QFontMetrics>
@@ -18,10 +19,13 @@ namespace {
 
 using artwork_sizes::CaptionButtonFace;
 
+constexpr int TitlePixels = 16; // 12 points on a 96-dpi screen, whatever this screen reports
+constexpr int TitleGap = 10;
+
 QFont titleFont()
 {
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(16); // 12 points on a 96-dpi screen, whatever this screen reports
+    font.setPixelSize(TitlePixels);
     font.setStyleHint(QFont::Serif);
     return font;
 }
@@ -40,10 +44,31 @@ WindowBackground paintWindowBackground(QSize size, const QImage& pattern, const 
             for (int j = 0; j <= size.height() / pattern.height(); ++j)
                 painter.drawImage(QPoint(i * pattern.width(), j * pattern.height()), pattern);
 
-    const QFont font = titleFont();
+    background.hasCaptionButtons = hasDrawnCaptionButtons(frameStyle, boardSize);
+    const int closeLeft = closeButtonLeft(frameStyle, tabOffset, size.width());
+    if (background.hasCaptionButtons) {
+        const Artwork& art = Artwork::instance();
+        const QRect face(0, 0, CaptionButtonFace, CaptionButtonFace);
+        painter.drawImage(QRect(closeLeft, 5, 15, 15), art.closeButton, face);
+        painter.drawImage(QRect(closeLeft - 20, 4, 16, 16), art.minimiseButton, face);
+        background.closeArea = QRect(closeLeft, 5, 15, 15);
+        background.minimiseArea = QRect(closeLeft - 20, 4, 15, 15);
+    }
+
+    // The strip ends before the drawn buttons, or as far from the right edge as it starts
+    // from the left one; titles too long for it get a smaller size of the same font.
+    const int stripLeft = tabOffset + 5;
+    const int stripRight = background.hasCaptionButtons ? background.minimiseArea.left() - TitleGap / 2
+                                                        : size.width() - stripLeft;
+    const QFont font = largestFittingFont(titleFont(), TitlePixels, [&](const QFontMetrics& metrics) {
+        int width = TitleGap * static_cast<int>(titles.size() - 1);
+        for (const QString& title : titles)
+            width += metrics.horizontalAdvance(title);
+        return stripLeft + width <= stripRight;
+    });
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    int x = tabOffset + 5;
+    int x = stripLeft;
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const QString& title = titles[i];
         const int baseline = 2 + metrics.ascent();
@@ -54,18 +79,7 @@ WindowBackground paintWindowBackground(QSize size, const QImage& pattern, const 
         painter.drawText(QPoint(x, baseline), title);
         const int width = metrics.horizontalAdvance(title);
         background.titleAreas[i] = QRect(x, 2, width, title.isEmpty() ? 0 : metrics.height());
-        x += width + 10;
-    }
-
-    background.hasCaptionButtons = hasDrawnCaptionButtons(frameStyle, boardSize);
-    if (background.hasCaptionButtons) {
-        const Artwork& art = Artwork::instance();
-        const QRect face(0, 0, CaptionButtonFace, CaptionButtonFace);
-        const int left = closeButtonLeft(frameStyle, tabOffset, size.width());
-        painter.drawImage(QRect(left, 5, 15, 15), art.closeButton, face);
-        painter.drawImage(QRect(left - 20, 4, 16, 16), art.minimiseButton, face);
-        background.closeArea = QRect(left, 5, 15, 15);
-        background.minimiseArea = QRect(left - 20, 4, 15, 15);
+        x += width + TitleGap;
     }
     return background;
 }

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -33,20 +34,77 @@ TEST(Startup, MissingDefaultLanguageFileStopsWithItsMessage)
     EXPECT_EQ(shown[0].caption, "Quintora");
 }
 
-TEST(Startup, StoredLanguageThatCannotBeReadShowsNoWindow)
-{
-    QTemporaryDir folder;
-    QSettings store(folder.filePath("Quintora.conf"), QSettings::IniFormat);
-    store.setValue("Lang", "Languages\\Klingon.lng");
+// A data folder of its own: the shipped English file, and what each test adds beside it.
+class LanguageStartup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(data.path()).mkpath("Languages"));
+        ASSERT_TRUE(QFile::copy(QUINTORA_DATA_DIR "Languages/English.lng", data.filePath("Languages/English.lng")));
+        app.dataDir = data.path() + "/";
+        app.store = &store;
+    }
+    void TearDown() override { app.store = nullptr; }
+
+    // Reads the default texts and creates the window with `storedLanguage` in the settings.
+    std::unique_ptr<MainWindow> startWith(const QString& storedLanguage)
+    {
+        store.setValue("Lang", storedLanguage);
+        store.sync();
+        EXPECT_TRUE(loadDefaultTexts(app, sink));
+        return createMainWindow(app, sink);
+    }
+
+    QTemporaryDir data;
+    QSettings store{data.filePath("Quintora.conf"), QSettings::IniFormat};
     AppContext app;
-    app.dataDir = QStringLiteral(QUINTORA_DATA_DIR);
-    app.store = &store;
     std::vector<Message> shown;
-    const auto sink = [&shown](const QString& text, const QString& caption) { shown.push_back({text, caption}); };
-    ASSERT_TRUE(loadDefaultTexts(app, sink));
-    EXPECT_EQ(createMainWindow(app, sink), nullptr);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.contains("Klingon.lng"));
+    MessageSink sink = [this](const QString& text, const QString& caption) { shown.push_back({text, caption}); };
+};
+
+TEST_F(LanguageStartup, StoredLanguageThatCannotBeReadStartsInEnglishAfterItsMessage)
+{
+    ASSERT_TRUE(QDir(data.path()).mkpath("Languages/Folder.lng"));
+    // A file that is missing, and a "file" that cannot be read as one.
+    for (const char* name : {"Klingon.lng", "Folder.lng"}) {
+        SCOPED_TRACE(name);
+        shown.clear();
+        app.settings = {};
+        const std::unique_ptr<MainWindow> window = startWith(QStringLiteral("Languages\\") + name);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].text.contains(name)) << shown[0].text.toStdString();
+        EXPECT_EQ(app.settings.languageFile, DefaultLanguageFile);
+        EXPECT_EQ(app.text("s4"), "Options");
+
+        window->show();
+        EXPECT_TRUE(window->findChild<QAction*>("English")->isChecked());
+        window->closeForTermination(); // keeps the settings as closing does
+        store.sync();
+        EXPECT_EQ(store.value("Lang").toString().toLower(), QString(DefaultLanguageFile).toLower());
+    }
+}
+
+TEST_F(LanguageStartup, TextsMissingFromALanguageFileComeFromEnglish)
+{
+    QFile partial(data.filePath("Languages/Partial.lng"));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write("s1=Partie\ns30=\n"); // no Options title, an empty statistics caption
+    partial.close();
+    const std::unique_ptr<MainWindow> window = startWith("Languages\\Partial.lng");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(shown.empty());
+    window->show();
+
+    EXPECT_EQ(app.text("s1"), "Partie");
+    EXPECT_EQ(app.text("s4"), "Options");
+    EXPECT_EQ(app.text("s8"), "Help");
+    EXPECT_EQ(app.text("s30"), "") << "a text the file gives as empty stays empty";
+    EXPECT_EQ(app.text("no such key"), "");
+    EXPECT_GT(window->findChild<QWidget*>("optionsTitle")->width(), 0) << "the language menu stays reachable";
+    EXPECT_TRUE(window->findChild<QAction*>("Partial")->isChecked());
+    app.store = nullptr;
+    window->hide();
 }
 
 TEST(Startup, StoredFrameGivesTheBorderBeforeTheFirstShow)

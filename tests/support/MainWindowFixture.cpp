@@ -18,6 +18,7 @@ void MainWindowTest::SetUp()
     app.dataDir = QStringLiteral(QUINTORA_DATA_DIR);
     app.store = stored.get();
     ASSERT_TRUE(app.texts.loadFromFile((app.dataDir + "Languages/English.lng").toStdString()));
+    app.defaultTexts = app.texts;
 }
 
 void MainWindowTest::TearDown()

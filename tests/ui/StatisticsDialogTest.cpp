@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ShippedTexts.h"
 #include "ui/DialogLayout.h"
 #include "ui/StatisticsDialog.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -103,6 +105,39 @@ TEST_F(StatisticsWindow, GridFitsTheWindowWithoutHeadersOrScrolling)
     for (int row = 0; row < 4; ++row)
         rowsHeight += grid.rowHeight(row);
     EXPECT_EQ(rowsHeight, grid.viewport()->height()) << "the rows should fill the grid";
+}
+
+TEST(StatisticsCounts, EveryCountShowsInFullInEveryLanguage)
+{
+    QWidget main;
+    main.setGeometry(100, 50, 400, 300);
+    main.show();
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    const std::array<int32_t, 4> counts[] = {
+        {Max, Max, 0, 0}, {Max, Max / 2, Max / 2, 1}, {10000, 9999, 1, 0}, {99999, 33333, 33333, 33333}};
+    for (const auto& language : shippedLanguages()) {
+        const std::string name = language.first.toStdString();
+        const Texts& texts = language.second;
+        for (const auto& stats : counts) {
+            StatisticsDialog form(stats, [&texts](const char* key) { return QString::fromStdString(texts.lookup(key)); },
+                                  &main);
+            form.show();
+            const QTableWidget& grid = *form.grid;
+            const QFontMetrics metrics(grid.font());
+            int columnsWidth = 0;
+            for (int column = 0; column < 3; ++column) {
+                columnsWidth += grid.columnWidth(column);
+                for (int row = 0; row < 4; ++row) {
+                    const QString shown = Cell(form, row, column);
+                    EXPECT_LE(metrics.horizontalAdvance(shown) + 4, grid.columnWidth(column))
+                        << name << ": \"" << shown.toStdString() << "\" in column " << column;
+                }
+            }
+            EXPECT_EQ(Cell(form, 0, 1), QString::number(stats[0]));
+            EXPECT_LE(columnsWidth, grid.viewport()->width()) << name;
+            EXPECT_GE(grid.font().pixelSize(), 7) << name << " stays readable";
+        }
+    }
 }
 
 TEST(CentredOver, CentresAndCutsHalvesTowardZero)
