@@ -12,6 +12,7 @@
 namespace quintora {
 
 struct AppContext;
+class ComputerThinker;
 class MainWindow;
 class MusicPlayer;
 
@@ -47,6 +48,14 @@ public:
     void toggleMusic();
     void toggleSound();
 
+    // At Master the computer's reply and the hint are chosen off the window thread.
+    ComputerThinker& thinker() const { return *thinker_; }
+    bool isThinking() const;
+    // Whether the computer is choosing its reply (not a hint): the turn is half played.
+    bool isChoosingReply() const;
+    // Drops the search under way, for a command that changes the board or closes the window.
+    void cancelThinking();
+
 signals:
     // The game, a choice or a switch changed: menus, marks and the move number follow.
     void changed();
@@ -55,6 +64,9 @@ signals:
 
 private:
     void markFinishedGame();
+    void startThinking(uint8_t side);
+
+    bool masterPlays() const;
 
     AppContext& app_;
     GameView& view_;
@@ -63,6 +75,8 @@ private:
     FilePicker pickSaveFile_;
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;
+    ComputerThinker* thinker_ = nullptr;
+    bool choosingReply_ = false;
 };
 
 } // namespace quintora
