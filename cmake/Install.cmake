@@ -49,7 +49,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quintora is a board game for one player: y
 placing stones on a square board of 5 to 35 cells per side, and whoever
 first lines up five or more stones across, down or diagonally wins.
 
-The game offers three skill levels, undo and redo, hints, saved games,
+The game offers four skill levels, undo and redo, hints, saved games,
 statistics, eight skins, three window shapes, background music and
 interface texts in five languages.")
 # Library packages come from the linked libraries; the MIDI music needs a General MIDI
