@@ -30,6 +30,17 @@ protected:
     }
     GameCommands& commands() const { return window->commands(); }
     void play(int x, int y) { click((x - 1) * 20 + 10, (y - 1) * 20 + 10); }
+    // Plays the first free cell of the bottom row: the engine's reply, which depends on how
+    // deep it got, may have taken any cell near the first stones.
+    void playFreeCell()
+    {
+        const int y = app.state.boardSize;
+        for (int x = 1; x <= app.state.boardSize; ++x)
+            if (app.state.cell(x, y) == CellEmpty) {
+                play(x, y);
+                return;
+            }
+    }
     bool thinking() const { return commands().isThinking(); }
     bool waitForAnswer() { return QTest::qWaitFor([this] { return !thinking(); }, ReplyWaitMs); }
     // Runs the event loop for longer than a search may take, so that a reply that was going
@@ -157,7 +168,7 @@ TEST_F(MasterTest, UndoDuringTheSearchTakesBackOnlyTheUnansweredStone)
     play(4, 4);
     ASSERT_TRUE(waitForAnswer());
     const auto afterFirstTurn = app.state.board;
-    play(6, 6);
+    playFreeCell();
     ASSERT_TRUE(thinking());
     window->menus().runShortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(app.state.board, afterFirstTurn);
@@ -220,7 +231,7 @@ TEST_F(MasterTest, SavedMasterGameLoadsWithItsLevel)
     EXPECT_EQ(app.state.board, board);
     EXPECT_EQ(app.state.moveNumber, 1);
 
-    play(6, 6);
+    playFreeCell();
     EXPECT_TRUE(thinking()) << "the loaded game goes on at Master";
     ASSERT_TRUE(waitForAnswer());
     EXPECT_EQ(stones(CellComputer), 2);
