@@ -14,7 +14,6 @@ void showHint(GameState& state, const Settings& settings, Random& random, GameVi
     if (state.isOver())
         return;
     const std::array<uint8_t, BoardBytes> boardBefore = state.board;
-    wipeHintMark(state, view);
 
     for (int x = 1; x <= state.boardSize; ++x)
         for (int y = 1; y <= state.boardSize; ++y) {
@@ -26,12 +25,17 @@ void showHint(GameState& state, const Settings& settings, Random& random, GameVi
         }
     playComputerMove(state, settings.skillLevel, random);
     state.gameResult = GameResult::InPlay;
+    state.board = boardBefore;
+    markHint(state, view, state.moveX, state.moveY);
+}
 
-    state.hintX = state.moveX;
-    state.hintY = state.moveY;
+void markHint(GameState& state, GameView& view, int x, int y)
+{
+    wipeHintMark(state, view);
+    state.hintX = x;
+    state.hintY = y;
     if (state.hintX >= 1 && state.hintY >= 1)
         view.drawHintMark(state.hintX, state.hintY);
-    state.board = boardBefore;
 }
 
 void wipeHintMark(const GameState& state, GameView& view)

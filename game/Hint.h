@@ -15,6 +15,10 @@ namespace quintora {
 // exactly as it was.
 void showHint(GameState& state, const Settings& settings, Random& random, GameView& view);
 
+// Moves the hint mark to cell (x, y), chosen elsewhere (the Master engine, off the window
+// thread); (0, 0) leaves no mark.
+void markHint(GameState& state, GameView& view, int x, int y);
+
 // Draws the marked cell's own tile over the mark; the mark's cell is kept.
 void wipeHintMark(const GameState& state, GameView& view);
 

@@ -55,7 +55,7 @@ LoadResult refused(std::string reason)
     return {std::nullopt, std::move(reason)};
 }
 
-std::string outOfRange(const char* field, int32_t value, const char* allowed)
+std::string outOfRange(const char* field, int32_t value, const std::string& allowed)
 {
     return std::string(field) + " " + std::to_string(value) + " is outside " + allowed;
 }
@@ -70,7 +70,8 @@ std::string problemOf(const SavedGame& game)
         && game.gameResult != GameResult::ComputerFive && game.gameResult != GameResult::FullBoard)
         return outOfRange("Game result", static_cast<int32_t>(game.gameResult), "0, 1, 2 and 100");
     if (game.skillLevel < MinSkillLevel || game.skillLevel > MaxSkillLevel)
-        return outOfRange("Skill level", game.skillLevel, "1..3");
+        return outOfRange("Skill level", game.skillLevel,
+                          std::to_string(MinSkillLevel) + ".." + std::to_string(MaxSkillLevel));
     if (game.skinIndex < 1 || game.skinIndex > MaxSkinIndex)
         return outOfRange("Skin", game.skinIndex, "1..17");
     if (game.moveNumber < 0)

@@ -13,7 +13,10 @@ namespace quintora {
 enum class FrameStyle : int32_t { Square = 0, Round = 1, Classic = 100 };
 
 inline constexpr int32_t MinSkillLevel = 1;
-inline constexpr int32_t MaxSkillLevel = 3;
+// The searching opponent, above the three levels of the move choice; it thinks off the
+// window thread.
+inline constexpr int32_t MasterSkillLevel = 4;
+inline constexpr int32_t MaxSkillLevel = MasterSkillLevel;
 inline constexpr int32_t DefaultSkillLevel = 2;
 
 // Stored relative to the program's data folder, with "\" as the separator on every system.

@@ -31,27 +31,11 @@ void newGame(GameState& state, Settings& settings, GameView& view)
     clearBoard(state, view);
 }
 
-void playAt(GameState& state, const Settings& settings, Random& random, GameView& view, int x, int y)
+namespace {
+
+// Shows the computer's turn once its cell is chosen: the same steps whichever level chose it.
+void showComputerTurn(GameState& state, GameView& view)
 {
-    if (state.isOver() || !state.isPlayCell(x, y))
-        return;
-    state.moveX = x;
-    state.moveY = y;
-    if (state.cell(x, y) != CellEmpty)
-        return;
-
-    countUp(state.moveNumber);
-    state.history.redoCount = 0;
-    state.history.append({state.moveX, state.moveY, CellHuman, GameResult::InPlay});
-    view.updateMoveNumber();
-    wipeHintMark(state, view);
-    view.drawTile(state.moveX, state.moveY, CellHuman);
-    state.cell(state.moveX, state.moveY) = CellHuman;
-    ++state.stoneCount;
-    if (settings.soundOn == 1)
-        view.playMoveSound();
-
-    playComputerMove(state, settings.skillLevel, random);
     view.refreshBoard();
 
     if (state.gameResult == GameResult::HumanFive) {
@@ -76,6 +60,56 @@ void playAt(GameState& state, const Settings& settings, Random& random, GameView
         view.repaintNow();
         markWinningLines(state, view, state.moveX, state.moveY);
     }
+}
+
+} // namespace
+
+bool playHumanStone(GameState& state, const Settings& settings, GameView& view, int x, int y)
+{
+    if (state.isOver() || !state.isPlayCell(x, y))
+        return false;
+    state.moveX = x;
+    state.moveY = y;
+    if (state.cell(x, y) != CellEmpty)
+        return false;
+
+    countUp(state.moveNumber);
+    state.history.redoCount = 0;
+    state.history.append({state.moveX, state.moveY, CellHuman, GameResult::InPlay});
+    view.updateMoveNumber();
+    wipeHintMark(state, view);
+    view.drawTile(state.moveX, state.moveY, CellHuman);
+    state.cell(state.moveX, state.moveY) = CellHuman;
+    ++state.stoneCount;
+    if (settings.soundOn == 1)
+        view.playMoveSound();
+    return true;
+}
+
+void playComputerTurn(GameState& state, const Settings& settings, Random& random, GameView& view)
+{
+    playComputerMove(state, settings.skillLevel, random);
+    showComputerTurn(state, view);
+}
+
+bool computerMustChoose(GameState& state, GameView& view)
+{
+    if (replyIsDue(state))
+        return true;
+    showComputerTurn(state, view);
+    return false;
+}
+
+void playChosenComputerTurn(GameState& state, GameView& view, std::optional<Cell> cell)
+{
+    placeChosenReply(state, cell);
+    showComputerTurn(state, view);
+}
+
+void playAt(GameState& state, const Settings& settings, Random& random, GameView& view, int x, int y)
+{
+    if (playHumanStone(state, settings, view, x, y))
+        playComputerTurn(state, settings, random, view);
 }
 
 } // namespace quintora

@@ -9,6 +9,8 @@
 #include "game/GameView.h"
 #include "game/Settings.h"
 
+#include <optional>
+
 namespace quintora {
 
 // Empties the board of the current size and writes its border; the earlier turns and the
@@ -22,5 +24,22 @@ void newGame(GameState& state, Settings& settings, GameView& view);
 // is over or for a cell off the board; a taken cell is remembered as the last move but
 // not played.
 void playAt(GameState& state, const Settings& settings, Random& random, GameView& view, int x, int y);
+
+// The same turn in steps, for a computer that chooses its cell off the window thread
+// (Master): playAt is playHumanStone and, when that played, playComputerTurn.
+
+// The human's stone on (x, y), as playAt places it; true when it was played and the
+// computer's turn follows.
+bool playHumanStone(GameState& state, const Settings& settings, GameView& view, int x, int y);
+
+// The computer's turn chosen at levels 1-3 on the calling thread, and shown.
+void playComputerTurn(GameState& state, const Settings& settings, Random& random, GameView& view);
+
+// After the human's stone: a five or a full board ends the turn here, shown as playAt
+// shows it; true when the game goes on and the computer has to choose its cell.
+bool computerMustChoose(GameState& state, GameView& view);
+
+// The computer's turn on the cell chosen elsewhere, after computerMustChoose said so.
+void playChosenComputerTurn(GameState& state, GameView& view, std::optional<Cell> cell);
 
 } // namespace quintora

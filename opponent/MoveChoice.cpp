@@ -131,22 +131,36 @@ bool placeFromWindows(Position& state, int32_t skillLevel, Random& random, MoveC
     return false;
 }
 
+// A reply on the last empty cell ends the game as a draw, so that a full board is never
+// left in play; the computer's record then carries the result.
+void endOnLastCell(Position& state)
+{
+    if (state.gameResult == GameResult::InPlay && state.stoneCount + 1 == state.boardSize * state.boardSize)
+        state.gameResult = GameResult::FullBoard;
+}
+
 } // namespace
 
-void playComputerMove(Position& state, int32_t skillLevel, Random& random)
+bool replyIsDue(Position& state)
 {
-    MoveChoiceScratch& scratch = threadScratch();
-    if (scanWindows(state, CellHuman, 5, scratch.candidates) > 0) {
+    if (scanWindows(state, CellHuman, 5, threadScratch().candidates) > 0) {
         state.gameResult = GameResult::HumanFive;
-        return;
+        return false;
     }
     state.moveX = 0;
     state.moveY = 0;
-    const int32_t cells = state.boardSize * state.boardSize;
-    if (state.stoneCount == cells) {
+    if (state.stoneCount == state.boardSize * state.boardSize) {
         state.gameResult = GameResult::FullBoard;
-        return;
+        return false;
     }
+    return true;
+}
+
+void playComputerMove(Position& state, int32_t skillLevel, Random& random)
+{
+    if (!replyIsDue(state))
+        return;
+    MoveChoiceScratch& scratch = threadScratch();
     if (!placeFromWindows(state, skillLevel, random, scratch)) {
         // A stone count that disagrees with the board must not send the search below
         // into an endless loop.
@@ -164,10 +178,21 @@ void playComputerMove(Position& state, int32_t skillLevel, Random& random)
         state.moveX = x;
         state.moveY = y;
     }
-    // A reply on the last empty cell ends the game as a draw, so that a full board is
-    // never left in play; the computer's record then carries the result.
-    if (state.gameResult == GameResult::InPlay && state.stoneCount + 1 == cells)
+    endOnLastCell(state);
+}
+
+void placeChosenReply(Position& state, std::optional<Cell> cell)
+{
+    if (!cell) {
         state.gameResult = GameResult::FullBoard;
+        return;
+    }
+    state.cell(cell->x, cell->y) = CellComputer;
+    state.moveX = cell->x;
+    state.moveY = cell->y;
+    if (scanWindows(state, CellComputer, 5, threadScratch().candidates) > 0)
+        state.gameResult = GameResult::ComputerFive;
+    endOnLastCell(state);
 }
 
 } // namespace quintora

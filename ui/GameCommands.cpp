@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <limits>
+
 #include "files/AppContext.h"
 #include "game/Hint.h"
 #include "game/SavedGame.h"
@@ -19,6 +21,8 @@
 #include "game/WinningLines.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicSwitches.h"
+#include "ui/BoardWidget.h"
+#include "ui/ComputerThinker.h"
 #include "ui/MainWindow.h"
 
 namespace quintora {
@@ -51,6 +55,14 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
         return QFileDialog::getOpenFileName(&window_, QString(), folder, filter);
     };
     reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
+
+    thinker_ = new ComputerThinker(this);
+    connect(thinker_, &ComputerThinker::thinkingChanged, this, [this](bool thinking) {
+        if (thinking)
+            window_.board().setCursor(Qt::BusyCursor);
+        else
+            window_.board().unsetCursor();
+    });
 }
 
 void GameCommands::setFilePickers(FilePicker save, FilePicker open)
@@ -96,6 +108,7 @@ void GameCommands::applyStoredSettings(bool musicAvailable)
 
 void GameCommands::newGame()
 {
+    cancelThinking();
     quintora::newGame(app_.state, app_.settings, view_);
     emit changed();
 }
@@ -104,33 +117,86 @@ void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
 {
     if (button == Qt::RightButton)
         newGame();
-    if (button != Qt::LeftButton && button != Qt::MiddleButton)
+    // The press waits for nothing: while the computer thinks, the board takes no stone.
+    if ((button != Qt::LeftButton && button != Qt::MiddleButton) || isThinking())
         return;
-    playAt(app_.state, app_.settings, app_.random, view_, x, y);
+    GameState& state = app_.state;
+    if (!masterPlays()) {
+        playAt(state, app_.settings, app_.random, view_, x, y);
+    } else if (playHumanStone(state, app_.settings, view_, x, y) && computerMustChoose(state, view_)) {
+        startThinking(CellComputer);
+        choosingReply_ = true;
+    }
     emit changed();
 }
 
 void GameCommands::undo()
 {
+    cancelThinking();
     undoTurn(app_.state, view_);
     emit changed();
 }
 
 void GameCommands::redo()
 {
+    // While the computer chooses its reply there is nothing to redo; that search goes on.
+    if (app_.state.history.redoCount > 0)
+        cancelThinking();
     redoTurn(app_.state, view_);
     emit changed();
 }
 
 void GameCommands::hint()
 {
-    showHint(app_.state, app_.settings, app_.random, view_);
+    if (isThinking())
+        return;
+    if (!masterPlays())
+        showHint(app_.state, app_.settings, app_.random, view_);
+    else if (!app_.state.isOver())
+        startThinking(CellHuman);
     emit changed();
+}
+
+bool GameCommands::isThinking() const
+{
+    return thinker_->isThinking();
+}
+
+bool GameCommands::isChoosingReply() const
+{
+    return choosingReply_;
+}
+
+void GameCommands::cancelThinking()
+{
+    choosingReply_ = false;
+    thinker_->cancel();
+}
+
+bool GameCommands::masterPlays() const
+{
+    return app_.settings.skillLevel == MasterSkillLevel;
+}
+
+// The engine works on a copy of the position; its cell is played or marked here, on the
+// window thread, through the same game steps as at the other levels.
+void GameCommands::startThinking(uint8_t side)
+{
+    const auto seed = static_cast<uint32_t>(app_.random(std::numeric_limits<int32_t>::max()));
+    thinker_->start(app_.state, side, seed, [this, side](std::optional<Cell> cell) {
+        choosingReply_ = false;
+        if (side == CellComputer)
+            playChosenComputerTurn(app_.state, view_, cell);
+        else
+            markHint(app_.state, view_, cell ? cell->x : 0, cell ? cell->y : 0);
+        emit changed();
+    });
 }
 
 void GameCommands::saveGame()
 {
-    if (app_.state.moveNumber == 0)
+    // A half-played turn is no game a file can keep.
+    if (app_.state.moveNumber == 0 || isChoosingReply())
         return;
     const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
     const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
@@ -153,6 +219,8 @@ void GameCommands::loadGame()
         reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
         return;
     }
+    // The search worked on a copy of the board just replaced; its answer must not land.
+    cancelThinking();
     window_.setSkillPattern(app_.settings.skillLevel);
     view_.drawWholeBoard();
     window_.applyFrameLayout();
@@ -163,6 +231,7 @@ void GameCommands::loadGame()
 
 void GameCommands::setSkill(int32_t level)
 {
+    cancelThinking();
     app_.settings.skillLevel = level;
     quintora::newGame(app_.state, app_.settings, view_);
     window_.setSkillPattern(level);
@@ -171,6 +240,7 @@ void GameCommands::setSkill(int32_t level)
 
 void GameCommands::chooseSize(int32_t size)
 {
+    cancelThinking();
     app_.state.boardSize = size;
     window_.applyFrameLayout();
     quintora::newGame(app_.state, app_.settings, view_);

@@ -17,6 +17,7 @@
 namespace quintora {
 
 struct AppContext;
+class ComputerThinker;
 class MainWindow;
 class MusicPlayer;
 
@@ -57,6 +58,14 @@ public:
     // Puts the kept choice back into the settings, before they are stored at closing.
     void restoreChoiceKeptFromMissingDevice();
 
+    // At Master the computer's reply and the hint are chosen off the window thread.
+    ComputerThinker& thinker() const { return *thinker_; }
+    bool isThinking() const;
+    // Whether the computer is choosing its reply (not a hint): the turn is half played.
+    bool isChoosingReply() const;
+    // Drops the search under way, for a command that changes the board or closes the window.
+    void cancelThinking();
+
 signals:
     // The game, a choice or a switch changed: menus, marks and the move number follow.
     void changed();
@@ -65,6 +74,9 @@ signals:
 
 private:
     void markFinishedGame();
+    void startThinking(uint8_t side);
+
+    bool masterPlays() const;
 
     AppContext& app_;
     GameView& view_;
@@ -78,6 +90,8 @@ private:
     FilePicker pickSaveFile_;
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;
+    ComputerThinker* thinker_ = nullptr;
+    bool choosingReply_ = false;
 };
 
 } // namespace quintora

@@ -130,7 +130,7 @@ void MainMenus::createOptionsMenu()
     optionsMenu_->addSeparator();
 
     skillMenu_ = addSubmenu(optionsMenu_, "skillMenu");
-    const char* skillNames[] = {"beginnerAction", "intermediateAction", "expertAction"};
+    const char* skillNames[] = {"beginnerAction", "intermediateAction", "expertAction", "masterAction"};
     for (std::size_t i = 0; i < skillActions_.size(); ++i) {
         const auto level = static_cast<int32_t>(i) + 1;
         skillActions_[i] = addItem(skillMenu_, skillNames[i], QKeySequence(Qt::CTRL | (Qt::Key_F1 + static_cast<int>(i))));
@@ -192,6 +192,7 @@ void MainMenus::applyTexts(const std::function<QString(const char* key)>& text)
         {"s2", newGameAction_}, {"s3", exitAction_}, {"s5", languageMenu_->menuAction()},
         {"s6", skinMenu_->menuAction()}, {"s7", skillMenu_->menuAction()}, {"s9", helpAction_},
         {"s10", aboutAction_}, {"s11", skillActions_[0]}, {"s12", skillActions_[1]}, {"s13", skillActions_[2]},
+        {"s38", skillActions_[3]},
         {"s14", skinActions_[SkinCount]}, {"s15", sizeMenu_->menuAction()}, {"s16", webSiteAction_},
         {"s17", frameMenu_->menuAction()}, {"s18", musicAction_}, {"s19", frameActions_[0]},
         {"s20", frameActions_[1]}, {"s21", frameActions_[2]}, {"s22", soundAction_}, {"s29", hintAction_},
@@ -208,8 +209,8 @@ void MainMenus::update(const AppContext& app)
     const Settings& settings = app.settings;
     undoAction_->setEnabled(state.history.top > 0);
     redoAction_->setEnabled(state.history.redoCount > 0);
-    hintAction_->setEnabled(!state.isOver());
-    saveAction_->setEnabled(state.moveNumber > 0);
+    hintAction_->setEnabled(!state.isOver() && !commands_.isThinking());
+    saveAction_->setEnabled(state.moveNumber > 0 && !commands_.isChoosingReply());
 
     if (settings.skillLevel >= MinSkillLevel && settings.skillLevel <= MaxSkillLevel)
         skillActions_[static_cast<std::size_t>(settings.skillLevel - 1)]->setChecked(true);
@@ -238,6 +239,7 @@ void MainMenus::runShortcut(int key, Qt::KeyboardModifiers modifiers)
         case Qt::Key_F1: commands_.setSkill(1); break;
         case Qt::Key_F2: commands_.setSkill(2); break;
         case Qt::Key_F3: commands_.setSkill(3); break;
+        case Qt::Key_F4: commands_.setSkill(MasterSkillLevel); break;
         case Qt::Key_Z: shift ? commands_.redo() : commands_.undo(); break;
         case Qt::Key_S: commands_.saveGame(); break;
         case Qt::Key_L: commands_.loadGame(); break;

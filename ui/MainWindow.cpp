@@ -291,6 +291,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Whatever asks to close (menu, key, drawn button, window system) comes here, once.
     if (!closing_) {
         closing_ = true;
+        commands_->cancelThinking();
         closingScreen_->setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));
         closingScreen_->exec();
         keepSettings();
@@ -302,6 +303,7 @@ void MainWindow::closeForTermination()
 {
     if (!closing_) {
         closing_ = true;
+        commands_->cancelThinking();
         keepSettings();
     }
     QCoreApplication::quit();

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "opponent/pbrain/MasterReply.h"
+#include "opponent/MasterChoice.h"
 #include <atomic>
 #include <new>
 
@@ -31,13 +32,7 @@ MasterAnswer MasterReply::choose(const Position& state, bool exactlyFive, std::c
 {
     using namespace master;
     const Rule rule = exactlyFive ? Rule::ExactlyFive : Rule::FiveOrMore;
-    master::Position position(state.boardSize, SecondSideCode);
-    for (int y = 1; y <= state.boardSize; ++y)
-        for (int x = 1; x <= state.boardSize; ++x) {
-            const uint8_t cell = state.cell(x, y);
-            position.set(x, y, cell == CellHuman ? FirstSideCode : cell == CellComputer ? SecondSideCode
-                                   : cell == CellEmpty ? EmptyCode : BlockedCode);
-        }
+    const master::Position position = masterPosition(state, CellComputer);
     if (hasWinningLine(position, FirstSideCode, rule))
         return {ReplyOutcome::OpponentWon};
     prepare(tableBytes);

@@ -53,7 +53,7 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         Texts texts;
         std::string error;
         ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
-        for (int n = 1; n <= 37; ++n) {
+        for (int n = 1; n <= 38; ++n) {
             if (n == 25)
                 continue;
             const std::string value = texts.lookup(keyOf(n));
@@ -75,7 +75,7 @@ TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
         {"options menu", {5, 17, 15, 6, 7, 18, 22}},
         {"help menu", {9, 16, 10}},
         {"frame submenu", {19, 20, 21}},
-        {"skill submenu", {11, 12, 13}},
+        {"skill submenu", {11, 12, 13, 38}},
     };
     for (const QString& name : QDir(LanguagesDir).entryList({"*.lng"}, QDir::Files)) {
         Texts texts;

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteDamage{"MoveNumberNegative", Whole, 7, 0xff}, ByteDamage{"MoveXPastBoard", Whole, 8, 8},
                     ByteDamage{"MoveYNegative", Whole, 15, 0xff}, ByteDamage{"Result3", Whole, 16, 3},
                     ByteDamage{"Result101", Whole, 16, 101}, ByteDamage{"Skill0", Whole, 20, 0},
-                    ByteDamage{"Skill4", Whole, 20, 4}, ByteDamage{"Skin0", Whole, 24, 0},
+                    ByteDamage{"Skill5", Whole, 20, 5}, ByteDamage{"Skin0", Whole, 24, 0},
                     ByteDamage{"Skin18", Whole, 24, 18}, ByteDamage{"CellCode7", Whole, 28 + 2 * 102 + 3, 7},
                     ByteDamage{"CodeBeyondBorder", Whole, Whole - 1, 3}),
     [](const testing::TestParamInfo<ByteDamage>& param) { return std::string(param.param.name); });
@@ -174,7 +174,7 @@ TEST(SavedGame, AcceptsTheEdgesOfEveryRange)
     // Each position could come from play: a draw fills the field, a five runs through the last move.
     const Edge edges[] = {
         {5, 0, 0, 0, GameResult::InPlay, 1, 1, {}},
-        {35, 1, 35, 35, GameResult::FullBoard, 3, 17, {}},
+        {35, 1, 35, 35, GameResult::FullBoard, 4, 17, {}},
         {5, 1, 5, 5, GameResult::ComputerFive, 2, 8, {"H...C", "...HC", ".H..C", "H...C", "..H.C"}},
         {35, 0, 0, 35, GameResult::InPlay, 1, 10, {}},
         {35, 1, 1, 35, GameResult::HumanFive, 1, 10, {}},

@@ -65,7 +65,7 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
         int32_t expected;
     };
     const Case cases[] = {
-        {"Skill", 0, 2}, {"Skill", 4, 2}, {"Size", 4, 10}, {"Size", 36, 10}, {"Size", 0, 10},
+        {"Skill", 0, 2}, {"Skill", 5, 2}, {"Skill", 4, 4}, {"Size", 4, 10}, {"Size", 36, 10}, {"Size", 0, 10},
         {"Skin", 13, 12}, {"Skin", 9, 8}, {"Skin", 19, 4}, {"Skin", 0, 4}, {"Skin", 17, 16}, {"Skin", 10, 9},
         {"Skin", 18, 9}, {"Skin", 3, 3}, {"Form", 7, 1}, {"Form", 100, 100}, {"Form", 0, 0},
     };
