@@ -58,10 +58,7 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
 
     thinker_ = new ComputerThinker(this);
     connect(thinker_, &ComputerThinker::thinkingChanged, this, [this](bool thinking) {
-        if (thinking)
-            window_.board().setCursor(Qt::BusyCursor);
-        else
-            window_.board().unsetCursor();
+        window_.board().setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor);
     });
 }
 

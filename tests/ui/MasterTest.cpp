@@ -122,6 +122,7 @@ TEST_F(MasterTest, ReplyArrivesWhileTheWindowWorksAndLands)
     const MoveRecord reply = app.state.history.last();
     EXPECT_EQ(app.state.cell(reply.x, reply.y), CellComputer);
     EXPECT_FALSE(boardShowsBusy());
+    EXPECT_EQ(window->board().cursor().shape(), Qt::PointingHandCursor) << "the board invites clicks again";
     EXPECT_TRUE(item("hintAction")->isEnabled());
     EXPECT_TRUE(item("saveAction")->isEnabled());
     EXPECT_TRUE(item("undoAction")->isEnabled());
