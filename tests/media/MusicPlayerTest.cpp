@@ -76,7 +76,7 @@ TEST(MusicPlayerDevice, DeviceFoundMissingAfterOpenClosesThePlayerAndSaysSo)
     EXPECT_FALSE(player.isLoading());
 }
 
-// A player on the short piece, its end connected to MpNotify as the window connects it.
+// A player on the short piece, its end connected to restartMusicAtEnd as the window connects it.
 class MusicPlayerTest : public ::testing::Test {
 protected:
     // Wait: the device has opened; DoNotWait: it is still opening.
@@ -103,7 +103,7 @@ protected:
         ASSERT_TRUE(player->isPlaying());
     }
 
-    // Waits for the next notification (MpNotify has run when this returns true).
+    // Waits for the next notification (restartMusicAtEnd has run when this returns true).
     bool nextNotification(int timeoutMs = 10000) { return notifications->wait(timeoutMs); }
 
     QTemporaryDir dir;
@@ -162,7 +162,7 @@ TEST_F(MusicPlayerTest, SwitchingMusicOffAndOnStartsThePieceFromItsBeginning)
     EXPECT_TRUE(player->isPlaying());
     EXPECT_LT(player->position(), 50);
 
-    // The stop inside the two clicks must not reach MpNotify as the end of the new
+    // The stop inside the two clicks must not reach restartMusicAtEnd as the end of the new
     // start, or the piece would begin yet again.
     EXPECT_FALSE(nextNotification(300));
     EXPECT_TRUE(player->isPlaying());
@@ -175,9 +175,9 @@ struct NotifyCase {
     bool startsAgain;
 };
 
-class MpNotifyTest : public MusicPlayerTest, public ::testing::WithParamInterface<NotifyCase> {};
+class RestartMusicAtEndTest : public MusicPlayerTest, public ::testing::WithParamInterface<NotifyCase> {};
 
-TEST_P(MpNotifyTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
+TEST_P(RestartMusicAtEndTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
 {
     const NotifyCase& c = GetParam();
     start("dummy");
@@ -199,7 +199,7 @@ TEST_P(MpNotifyTest, RestartsOnlyWhenMusicIsOnAndPieceIsNotAtItsBeginning)
         EXPECT_EQ(player->position(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MpNotifyTest,
+INSTANTIATE_TEST_SUITE_P(, RestartMusicAtEndTest,
                          ::testing::Values(NotifyCase{"MusicOnStoppedMidPiece", 1, false, true},
                                            NotifyCase{"MusicOnAtBeginning", 1, true, false},
                                            NotifyCase{"MusicOffStoppedMidPiece", 0, false, false}),
