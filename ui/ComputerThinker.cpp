@@ -29,10 +29,11 @@ void ComputerThinker::start(const Position& position, uint8_t side, uint32_t see
     cancelled_ = false;
     answer_ = std::move(answer);
     const uint64_t search = ++search_;
-    worker_ = std::thread([this, side, search] {
+    worker_.reset(QThread::create([this, side, search] {
         const std::optional<Cell> cell = chooseMasterCell(*engine_, *position_, side, budget_, cancelled_);
         QMetaObject::invokeMethod(this, [this, search, cell] { finish(search, cell); }, Qt::QueuedConnection);
-    });
+    }));
+    worker_->start();
     emit thinkingChanged(true);
 }
 
@@ -48,18 +49,22 @@ void ComputerThinker::cancel()
 
 void ComputerThinker::stopWorker()
 {
-    if (!worker_.joinable())
+    if (!worker_)
         return;
     cancelled_ = true;
-    worker_.join();
+    worker_->wait();
+    worker_.reset();
 }
 
 void ComputerThinker::finish(uint64_t search, std::optional<Cell> cell)
 {
     if (search != search_ || answer_ == nullptr)
         return;
-    // The worker posted this as its last act; the join only waits for its return.
-    worker_.join();
+    // The worker posted this as its last act; the wait only waits for its return.
+    if (worker_) {
+        worker_->wait();
+        worker_.reset();
+    }
     const Answer answer = std::move(answer_);
     answer_ = nullptr;
     emit thinkingChanged(false);

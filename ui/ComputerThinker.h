@@ -6,6 +6,7 @@
 // Lets the Master engine choose a cell on a thread of its own, so that the window keeps
 // painting and its menus keep working while the computer thinks.
 #include <QObject>
+#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "core/Position.h"
 
@@ -53,7 +53,9 @@ private:
 
     std::unique_ptr<master::MasterEngine> engine_; // made at the first search, kept for the next
     std::unique_ptr<Position> position_;           // the copy the worker reads
-    std::thread worker_;
+    // A QThread rather than a bare thread: the result is posted from it, and Qt keeps
+    // the bookkeeping of its own threads, not of foreign ones, tidy.
+    std::unique_ptr<QThread> worker_;
     std::atomic<bool> cancelled_{false};
     std::chrono::milliseconds budget_{1000};
     uint64_t search_ = 0; // numbers the searches, so that a stale answer is told apart
