@@ -102,13 +102,13 @@ void close()
 
 void* loadSound(const char* path)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec fileFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path, &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV(path, &fileFormat, &buffer, &length) == nullptr)
         return nullptr;
     SDL_AudioCVT convert;
-    const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    const int needed = SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
                                          Channels, SampleRate);
     auto* sound = new Sound;
     if (needed >= 0) {
