@@ -40,6 +40,10 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Equal but for the letter case of A-Z: file names and keys written on a system that ignores
+// case compare as that system compares them.
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Menu caption of a language file: "ENGLISH.LNG" and "english.lng" both give "English".
 // Lower-cases ASCII letters, drops the last four characters (the extension) and capitalises
 // a leading a-z. A name of four characters or fewer gives "".

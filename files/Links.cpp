@@ -6,20 +6,16 @@
 #include "files/Links.h"
 
 #include "BuildConfig.h"
+#include "files/LanguageFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace quintora {
 
 QUrl webSiteUrl(const std::string& languageFile)
 {
-    std::string upper = languageFile;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; });
-    const char* page = upper == "LANGUAGES\\RUSSIAN.LNG" ? build::WebSiteRussian : build::WebSite;
+    const char* page = equalsIgnoringAsciiCase(languageFile, "Languages\\Russian.lng") ? build::WebSiteRussian : build::WebSite;
     return QUrl(QString::fromUtf8(page) + QString::fromUtf8(build::WebQuery));
 }
 

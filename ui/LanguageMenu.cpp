@@ -15,18 +15,6 @@
 
 namespace quintora {
 
-namespace {
-
-std::string asciiUpper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-} // namespace
-
 LanguageMenu::LanguageMenu(QMenu* menu, AppContext& app) : QObject(menu), menu_(menu), app_(app), group_(new QActionGroup(this)) {}
 
 bool LanguageMenu::loadSettingsLanguage()
@@ -54,9 +42,9 @@ void LanguageMenu::fill()
         connect(item, &QAction::triggered, this, [this, item] { choose(item); });
         items.append(item);
     }
-    const std::string stored = asciiUpper(app_.settings.languageFile);
     for (QAction* item : items)
-        if (asciiUpper("Languages\\" + item->data().toString().toStdString() + ".lng") == stored) {
+        if (equalsIgnoringAsciiCase("Languages\\" + item->data().toString().toStdString() + ".lng",
+                                    app_.settings.languageFile)) {
             choose(item);
             return;
         }

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Position.h"
+
 namespace quintora::master {
 
-inline constexpr int MinSize = 5;
-inline constexpr int MaxSize = 35;
+inline constexpr int MinSize = MinBoardSize;
+inline constexpr int MaxSize = MaxBoardSize;
 
 // Cell codes of a position. A blocked cell belongs to nobody and is never played on.
 inline constexpr int EmptyCode = 0;
