@@ -10,6 +10,7 @@
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "files/SettingsStore.h"
+#include "ui/DesktopCompositing.h"
 #include "ui/MainWindow.h"
 
 namespace quintora {
@@ -27,7 +28,7 @@ bool loadDefaultTexts(AppContext& app, const MessageSink& showMessage)
 
 std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink& showMessage)
 {
-    auto window = std::make_unique<MainWindow>(app);
+    auto window = std::make_unique<MainWindow>(app, desktopComposites());
     if (app.store != nullptr)
         loadSettings(*app.store, app.state, app.settings);
     window->setInitialFrame();

@@ -43,12 +43,13 @@
 
 namespace quintora {
 
-MainWindow::MainWindow(AppContext& app) : QWidget(nullptr), app_(app)
+MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), app_(app), smoothEdges_(smoothEdges)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quintora"));
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The background picture covers the window: opaque, or transparent beside the shape.
+    setAttribute(smoothEdges_ ? Qt::WA_TranslucentBackground : Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     createWidgets();
 
@@ -173,12 +174,14 @@ void MainWindow::applyFrameLayout()
     setFixedSize(layout_.width, layout_.height);
     if (firstShowDone_)
         keepOnScreen();
+    boardPanel_->move(layout_.panelLeft, layout_.panelTop);
+    paintBackground();
+    // A translucent window still takes clicks on its transparent pixels unless the mask
+    // leaves them out; the mask then covers every pixel the smooth edge touches.
     if (layout_.shape.empty())
         clearMask();
     else
-        setMask(shapeRegion(layout_.shape));
-    boardPanel_->move(layout_.panelLeft, layout_.panelTop);
-    paintBackground();
+        setMask(smoothEdges_ ? visiblePixels(background_) : shapeRegion(layout_.shape));
 }
 
 void MainWindow::setSkillPattern(int32_t level)
@@ -192,7 +195,7 @@ void MainWindow::paintBackground()
     const WindowBackground painted = paintWindowBackground(size(), skillPattern_, {text("s1"), text("s4"), text("s8")},
                                                            layout_.tabOffset, app_.settings.frameStyle,
                                                            app_.state.boardSize);
-    background_ = painted.picture;
+    background_ = smoothEdges_ && !layout_.shape.empty() ? cutToShape(painted.picture, layout_.shape) : painted.picture;
     for (std::size_t i = 0; i < titles_.size(); ++i)
         titles_[i]->setGeometry(painted.titleAreas[i]);
     closeButton_->setGeometry(painted.closeArea);

@@ -38,7 +38,8 @@ class WindowGameView;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(AppContext& app);
+    // smoothEdges: the desktop composites, so shaped frames may have translucent edges.
+    MainWindow(AppContext& app, bool smoothEdges);
     ~MainWindow() override;
 
     // Frames the window as the stored frame style asks, before its first show.
@@ -70,6 +71,8 @@ public:
     QImage backgroundPicture() const { return background_; }
     QImage bandPicture() const;
     bool firstShowDone() const { return firstShowDone_; }
+    // Whether shaped frames are painted with translucent, antialiased edges.
+    bool paintsSmoothEdges() const { return smoothEdges_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +95,7 @@ private:
     QString text(const char* key) const;
 
     AppContext& app_;
+    const bool smoothEdges_;
     FrameLayout layout_;
     QImage skillPattern_;
     QImage background_;

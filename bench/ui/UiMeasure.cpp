@@ -22,6 +22,7 @@
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "core/Position.h"
+#include "ui/DesktopCompositing.h"
 #include "ui/GameCommands.h"
 #include "ui/MainWindow.h"
 
@@ -68,7 +69,7 @@ int measureGame(QApplication& application, FirstPaint& paint)
     app.texts.loadFromFile((app.dataDir + "Languages/English.lng").toStdString());
     app.settings.musicOn = 1;
     app.settings.soundOn = 0;
-    MainWindow window(app);
+    MainWindow window(app, desktopComposites());
     window.loadLanguage();
     window.show();
     application.exec();

@@ -33,7 +33,7 @@ void MainWindowTest::TearDown()
 void MainWindowTest::start()
 {
     stored->sync();
-    window = std::make_unique<MainWindow>(app);
+    window = std::make_unique<MainWindow>(app, smoothEdges);
     loadSettings(*stored, app.state, app.settings);
     window->setInitialFrame();
     ASSERT_TRUE(window->loadLanguage());

@@ -33,6 +33,7 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<QSettings> stored;
     AppContext app;
+    bool smoothEdges = false; // as on a desktop that composites
     std::unique_ptr<MainWindow> window;
 };
 
