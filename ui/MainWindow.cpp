@@ -106,7 +106,10 @@ void MainWindow::createWidgets()
         titles_[i]->setObjectName(QLatin1String(titleNames[i]));
         connect(titles_[i], &ClickArea::clicked, this, [this, i] {
             const std::array<QMenu*, 3> menus{menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()};
-            menus[i]->popup(frameGeometry().topLeft() + QPoint(titles_[i]->x(), 25));
+            // From the frame's corner; mapped through the window, which on Wayland knows no
+            // place on the screen but places the menu relative to itself.
+            const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+            menus[i]->popup(mapToGlobal(QPoint(titles_[i]->x() - frame.left(), 25 - frame.top())));
         });
     }
     closeButton_ = new ClickArea(this);

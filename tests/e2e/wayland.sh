@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# End-to-end check of the real program on Wayland. Under headless Weston the shaped frames
+# must let the desktop show through beside them; under Weston running in a virtual X
+# server (which passes xdotool's input on) a click on the board must play and a drag on
+# the background must move the window.
+# Usage: wayland.sh GAME [SHOTS_FOLDER]   (screenshots are kept there when given)
+set -euo pipefail
+game=$1
+shots=${2:-}
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-wayland-XXXXXX")
+weston_pid=
+game_pid=
+cleanup() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
+mkdir -p "$XDG_CONFIG_HOME/Orlenda" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland
+unset QT_SCALE_FACTOR WAYLAND_DISPLAY
+desktop='#336699'
+cat >"$work/weston.ini" <<EOF
+[core]
+idle-time=0
+[shell]
+background-color=0xff336699
+panel-position=none
+EOF
+
+fail() {
+    echo "FAIL: $*" >&2
+    tail -n 20 "$work/game.log" "$work/weston.log" >&2 2>/dev/null || true
+    exit 1
+}
+
+start_weston() { # backend
+    WAYLAND_DISPLAY= weston --backend="$1" --use-pixman --socket=quintora-test --width=640 --height=480 --debug \
+        --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/quintora-test" ] && break; sleep 0.1; done
+    [ -S "$XDG_RUNTIME_DIR/quintora-test" ] || fail "weston did not start"
+    export WAYLAND_DISPLAY=quintora-test
+}
+
+stop() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+}
+
+stop_weston() {
+    kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+    weston_pid=
+}
+
+# Takes a screenshot through Weston's own screenshooter into file $1.
+shot() {
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && timeout 10 weston-screenshooter) || fail "no screenshot"
+    mv "$work"/wayland-screenshot-*.png "$1"
+}
+
+# The box of everything that is not the desktop: WxH+X+Y.
+window_box() {
+    convert "$1" -fill black -opaque "$desktop" -fill white +opaque black -format '%@' info:
+}
+
+# Starts the game with a frame style and board size; waits until its window is shown.
+start_game() { # form size
+    printf '[General]\nForm=%s\nSize=%s\nMusic=0\nSound=0\n' "$1" "$2" >"$XDG_CONFIG_HOME/Orlenda/Quintora.conf"
+    "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 50); do
+        sleep 0.3
+        shot "$work/now.png"
+        box=$(window_box "$work/now.png")
+        case $box in 0x0*|640x480*) ;; *) sleep 0.5; shot "$work/now.png"; box=$(window_box "$work/now.png"); return ;; esac
+    done
+    fail "the game's window never showed"
+}
+
+colour() { # file x y
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
+}
+
+expect_desktop() { # file x y what
+    [ "$(colour "$1" "$2" "$3")" = 336699 ] || fail "$4: the desktop does not show at ($2, $3)"
+}
+
+expect_window() { # file x y what
+    [ "$(colour "$1" "$2" "$3")" != 336699 ] || fail "$4: the window is missing at ($2, $3)"
+}
+
+keep() { # file name
+    [ -z "$shots" ] || cp "$1" "$shots/$2"
+}
+
+# --- Headless Weston: the three frames.
+start_weston headless-backend.so
+passed=0
+
+start_game 1 10
+IFS='x+' read -r w h x y <<<"$box"
+# The round frame on a 10 x 10 board: a 250 x 25 tab over a 220 x 255 body from (15, 30).
+[ "$w" = 250 ] && [ "$h" = 285 ] || fail "round frame: window shows as $box, not 250x285"
+expect_desktop "$work/now.png" $((x + 5)) $((y + 157)) "round frame, beside the body under the tab"
+expect_desktop "$work/now.png" $((x + 125)) $((y + 27)) "round frame, between tab and body"
+expect_desktop "$work/now.png" $((x + 1)) $((y + 1)) "round frame, the tab's corner"
+expect_desktop "$work/now.png" $((x + 16)) $((y + 31)) "round frame, the body's corner"
+expect_window "$work/now.png" $((x + 125)) $((y + 157)) "round frame, the board"
+keep "$work/now.png" wayland-round.png
+stop
+passed=$((passed + 1))
+
+start_game 0 10
+IFS='x+' read -r w h x y <<<"$box"
+[ "$w" = 260 ] && [ "$h" = 280 ] || fail "square frame: window shows as $box, not 260x280"
+expect_desktop "$work/now.png" "$x" "$y" "square frame, its corner"
+expect_desktop "$work/now.png" $((x + 259)) $((y + 279)) "square frame, its corner"
+expect_window "$work/now.png" $((x + 130)) $((y + 140)) "square frame, the board"
+keep "$work/now.png" wayland-square.png
+stop
+passed=$((passed + 1))
+
+start_game 100 10
+IFS='x+' read -r w h x y <<<"$box"
+# The classic frame is a rectangle with a frame around the 260 x 280 client area.
+[ "$w" -gt 260 ] && [ "$h" -gt 280 ] || fail "classic frame: window shows as $box, smaller than its client area"
+expect_window "$work/now.png" "$x" $((y + h - 1)) "classic frame, its corner"
+keep "$work/now.png" wayland-classic.png
+stop
+passed=$((passed + 1))
+stop_weston
+
+# --- Weston in a virtual X server, for input: play by a click, move by a drag.
+start_weston x11-backend.so
+sleep 1
+eval "$(xdotool search --class "^Weston Compositor$" getwindowgeometry --shell 2>/dev/null | head -n 5)"
+[ -n "${WIDTH:-}" ] || fail "no window of Weston on the X server"
+[ "$WIDTH" = 640 ] || fail "no window of Weston on the X server"
+weston_x=$X weston_y=$Y
+start_game 1 10
+IFS='x+' read -r w h x y <<<"$box"
+board_crop() { # file out
+    convert "$1" -crop "200x200+$((x + 24))+$((y + 60))" +repage "$2"
+}
+board_crop "$work/now.png" "$work/empty.png"
+# Cell (5, 5) of the board, whose panel sits at (24, 60) in the round frame.
+xdotool mousemove $((weston_x + x + 24 + 4 * 20 + 10)) $((weston_y + y + 60 + 4 * 20 + 10)) click 1
+sleep 1
+shot "$work/played.png"
+keep "$work/played.png" wayland-played.png
+board_crop "$work/played.png" "$work/after.png"
+changed=$(compare -metric AE "$work/empty.png" "$work/after.png" null: 2>&1 || true)
+[ "$changed" -gt 200 ] || fail "a click on the board did not play ($changed pixels changed)"
+convert "$work/after.png" -crop 20x20+80+80 +repage "$work/cell.png"
+convert "$work/empty.png" -crop 20x20+80+80 +repage "$work/cell-before.png"
+[ "$(compare -metric AE "$work/cell.png" "$work/cell-before.png" null: 2>&1 || true)" -gt 20 ] \
+    || fail "the clicked cell shows no stone"
+passed=$((passed + 1))
+
+# A drag on the background below the board moves the window by the compositor's move.
+xdotool mousemove $((weston_x + x + 125)) $((weston_y + y + 272)) mousedown 1
+for step in 1 2 3 4 5; do
+    xdotool mousemove $((weston_x + x + 125 + 10 * step)) $((weston_y + y + 272 + 6 * step))
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+shot "$work/moved.png"
+moved=$(window_box "$work/moved.png")
+IFS='x+' read -r _ _ x2 y2 <<<"$moved"
+[ "$x2" -ne "$x" ] && [ "$y2" -ne "$y" ] || fail "a drag on the background did not move the window ($box, then $moved)"
+passed=$((passed + 1))
+stop
+echo "e2e wayland: $passed passed, 0 failed"
