@@ -6,8 +6,8 @@
 
 # End-to-end check of the real program on Wayland. Under headless Weston the shaped frames
 # must let the desktop show through beside them; under Weston running in a virtual X
-# server (which passes xdotool's input on) a click on the board must play and a drag on
-# the background must move the window.
+# server (which passes xdotool's input on) a click on the board must play, a drag on the
+# background must move the window and one beside the shape must not.
 # Usage: wayland.sh GAME [SHOTS_FOLDER]   (screenshots are kept there when given)
 set -euo pipefail
 game=$1
@@ -170,16 +170,24 @@ convert "$work/empty.png" -crop 20x20+80+80 +repage "$work/cell-before.png"
     || fail "the clicked cell shows no stone"
 passed=$((passed + 1))
 
+drag_from() { # x y, in the window
+    xdotool mousemove $((weston_x + x + $1)) $((weston_y + y + $2)) mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((weston_x + x + $1 + 10 * step)) $((weston_y + y + $2 + 6 * step))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    shot "$work/moved.png"
+    moved=$(window_box "$work/moved.png")
+}
+
+# A drag beside the body, under the tab, is the desktop's: the window stays.
+drag_from 5 157
+IFS='x+' read -r _ _ x2 y2 <<<"$moved"
+[ "$x2" -eq "$x" ] && [ "$y2" -eq "$y" ] || fail "a drag beside the shape moved the window ($box, then $moved)"
 # A drag on the background below the board moves the window by the compositor's move.
-xdotool mousemove $((weston_x + x + 125)) $((weston_y + y + 272)) mousedown 1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((weston_x + x + 125 + 10 * step)) $((weston_y + y + 272 + 6 * step))
-    sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.5
-shot "$work/moved.png"
-moved=$(window_box "$work/moved.png")
+drag_from 125 272
 IFS='x+' read -r _ _ x2 y2 <<<"$moved"
 [ "$x2" -ne "$x" ] && [ "$y2" -ne "$y" ] || fail "a drag on the background did not move the window ($box, then $moved)"
 passed=$((passed + 1))
