@@ -191,5 +191,16 @@ drag_from 125 272
 IFS='x+' read -r _ _ x2 y2 <<<"$moved"
 [ "$x2" -ne "$x" ] && [ "$y2" -ne "$y" ] || fail "a drag on the background did not move the window ($box, then $moved)"
 passed=$((passed + 1))
+
+# The Game menu opens under its title, wherever the window went.
+x=$x2 y=$y2
+xdotool mousemove $((weston_x + x + 20)) $((weston_y + y + 10)) click 1
+sleep 1
+shot "$work/menu.png"
+keep "$work/menu.png" wayland-menu.png
+under=$(colour "$work/menu.png" $((x + 40)) $((y + 45)))
+[ $((16#${under:0:2})) -gt 192 ] && [ $((16#${under:2:2})) -gt 192 ] \
+    || fail "no menu under the Game title (colour $under there)"
+passed=$((passed + 1))
 stop
 echo "e2e wayland: $passed passed, 0 failed"
