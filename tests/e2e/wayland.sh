@@ -110,28 +110,27 @@ keep() { # file name
 start_weston headless-backend.so
 passed=0
 
-start_game 1 10
-IFS='x+' read -r w h x y <<<"$box"
-# The round frame on a 10 x 10 board: a 250 x 25 tab over a 220 x 255 body from (15, 30).
-[ "$w" = 250 ] && [ "$h" = 285 ] || fail "round frame: window shows as $box, not 250x285"
-expect_desktop "$work/now.png" $((x + 5)) $((y + 157)) "round frame, beside the body under the tab"
-expect_desktop "$work/now.png" $((x + 125)) $((y + 27)) "round frame, between tab and body"
-expect_desktop "$work/now.png" $((x + 1)) $((y + 1)) "round frame, the tab's corner"
-expect_desktop "$work/now.png" $((x + 16)) $((y + 31)) "round frame, the body's corner"
-expect_window "$work/now.png" $((x + 125)) $((y + 157)) "round frame, the board"
-keep "$work/now.png" wayland-round.png
-stop
-passed=$((passed + 1))
+# Starts the game in a shaped frame on a 10 x 10 board and checks the box it shows as and
+# its pixels: desktop:X,Y where the desktop must show through, window:X,Y where it must not.
+check_shaped_frame() { # form name box points...
+    start_game "$1" 10
+    IFS='x+' read -r w h x y <<<"$box"
+    [ "${w}x$h" = "$3" ] || fail "$2 frame: window shows as $box, not $3"
+    local name=$2
+    shift 3
+    for point in "$@"; do
+        IFS=':,' read -r kind px py <<<"$point"
+        "expect_$kind" "$work/now.png" $((x + px)) $((y + py)) "$name frame"
+    done
+    keep "$work/now.png" "wayland-$name.png"
+    stop
+    passed=$((passed + 1))
+}
 
-start_game 0 10
-IFS='x+' read -r w h x y <<<"$box"
-[ "$w" = 260 ] && [ "$h" = 280 ] || fail "square frame: window shows as $box, not 260x280"
-expect_desktop "$work/now.png" "$x" "$y" "square frame, its corner"
-expect_desktop "$work/now.png" $((x + 259)) $((y + 279)) "square frame, its corner"
-expect_window "$work/now.png" $((x + 130)) $((y + 140)) "square frame, the board"
-keep "$work/now.png" wayland-square.png
-stop
-passed=$((passed + 1))
+# The round frame: a 250 x 25 tab over a 220 x 255 body from (15, 30); the desktop shows
+# beside the body under the tab, between tab and body, and at their rounded corners.
+check_shaped_frame 1 round 250x285 desktop:5,157 desktop:125,27 desktop:1,1 desktop:16,31 window:125,157
+check_shaped_frame 0 square 260x280 desktop:0,0 desktop:259,279 window:130,140
 
 start_game 100 10
 IFS='x+' read -r w h x y <<<"$box"
