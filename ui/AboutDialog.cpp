@@ -39,13 +39,18 @@ QString shownAddress(const char* url)
     return shown;
 }
 
+QString versionLine()
+{
+    return QStringLiteral("Version ") + QString::fromUtf8(build::Version);
+}
+
 QPixmap aboutPicture()
 {
     QPixmap picture(QStringLiteral(":/about.png"));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(TextColour);
-    drawFitted(painter, QRect(0, 95, 200, 15), QStringLiteral("Version ") + QString::fromUtf8(build::Version), 13);
+    drawFitted(painter, QRect(0, 95, 200, 15), versionLine(), 13);
     drawFitted(painter, QRect(34, 128, 129, 13), QString::fromUtf8(build::SupportEmail), 12);
     drawFitted(painter, QRect(4, 155, 192, 17), shownAddress(build::WebSite), 12);
     return picture;
@@ -64,11 +69,15 @@ AboutDialog::AboutDialog(QWidget* mainWindow, const GameState& state, const Sett
     picture = new QLabel(this);
     picture->setGeometry(0, 0, 200, 200);
     picture->setPixmap(aboutPicture());
+    // The lines are painted into the picture; screen readers get them as names.
+    picture->setAccessibleName(QStringLiteral("Quintora, ") + versionLine());
 
     mailLink = new ClickArea(this, [this] { openUrl_(supportMailUrl()); });
     mailLink->setGeometry(34, 128, 129, 13);
+    mailLink->setAccessibleName(QString::fromUtf8(build::SupportEmail));
     webLink = new ClickArea(this, [this] { openUrl_(webSiteUrl(settings_.languageFile)); });
     webLink->setGeometry(4, 155, 192, 17);
+    webLink->setAccessibleName(shownAddress(build::WebSite));
 }
 
 QPoint AboutDialog::placeOver(const QRect& mainFrame) const

@@ -8,9 +8,14 @@
 #include "assets/ArtworkSizes.h"
 #include "core/Position.h"
 #include "ui/Artwork.h"
+#include "ui/BoardAccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quintora {
 
@@ -23,13 +28,29 @@ QPoint cellCorner(int x, int y)
     return {(x - 1) * TileSize, (y - 1) * TileSize};
 }
 
+// Two lines, dark outside and light inside, so that one of them stands out on every skin.
+void drawCursorFrame(QPainter& painter, QPoint corner)
+{
+    const QRect cell(corner, QSize(TileSize, TileSize));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(20, 20, 20), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(cell).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(QColor(255, 236, 64), 1));
+    painter.drawRect(cell.adjusted(2, 2, -3, -3));
+}
+
 } // namespace
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+int BoardWidget::sideCells() const
+{
+    return picture_.width() / TileSize;
 }
 
 void BoardWidget::drawWholeBoard(const Position& position, int32_t skinIndex)
@@ -43,6 +64,8 @@ void BoardWidget::drawWholeBoard(const Position& position, int32_t skinIndex)
         for (int y = 1; y <= position.boardSize; ++y)
             painter.drawImage(cellCorner(x, y), art.tile(skinIndex, position.cell(x, y)));
     painter.end();
+    // A smaller board keeps the cursor on it.
+    setCursorCell(cursor_.x(), cursor_.y());
     update();
 }
 
@@ -94,6 +117,8 @@ void BoardWidget::paintEvent(QPaintEvent*)
     // No smoothing hint: at 200 % each pixel becomes a sharp 2 x 2 block.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture_);
+    if (cursorShown_)
+        drawCursorFrame(painter, cellCorner(cursor_.x(), cursor_.y()));
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)
@@ -101,6 +126,105 @@ void BoardWidget::mousePressEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     if (rect().contains(position))
         emit cellPressed(event->button(), position.x() / TileSize + 1, position.y() / TileSize + 1);
+}
+
+void BoardWidget::setCursorCell(int x, int y)
+{
+    const int last = std::max(sideCells(), 1);
+    const QPoint cell(std::clamp(x, 1, last), std::clamp(y, 1, last));
+    if (cell == cursor_)
+        return;
+    if (cursorShown_)
+        update(QRect(cellCorner(cursor_.x(), cursor_.y()), QSize(TileSize, TileSize)));
+    cursor_ = cell;
+    if (cursorShown_)
+        update(QRect(cellCorner(cursor_.x(), cursor_.y()), QSize(TileSize, TileSize)));
+    reportCursorToScreenReader();
+}
+
+void BoardWidget::centreCursor()
+{
+    const int centre = (sideCells() + 1) / 2;
+    setCursorCell(centre, centre);
+}
+
+void BoardWidget::moveCursor(int dx, int dy)
+{
+    setCursorCell(cursor_.x() + dx, cursor_.y() + dy);
+}
+
+// Other keys go on to the window, whose commands they run.
+void BoardWidget::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier || sideCells() == 0) {
+        event->ignore();
+        return;
+    }
+    const bool wasShown = cursorShown_;
+    cursorShown_ = true;
+    // The first arrow only shows where the cursor is.
+    const int step = wasShown ? 1 : 0;
+    switch (event->key()) {
+    case Qt::Key_Left: moveCursor(-step, 0); break;
+    case Qt::Key_Right: moveCursor(step, 0); break;
+    case Qt::Key_Up: moveCursor(0, -step); break;
+    case Qt::Key_Down: moveCursor(0, step); break;
+    case Qt::Key_Home: centreCursor(); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit cellPressed(Qt::LeftButton, cursor_.x(), cursor_.y());
+        break;
+    default:
+        cursorShown_ = wasShown;
+        event->ignore();
+        return;
+    }
+    if (!wasShown) {
+        update(QRect(cellCorner(cursor_.x(), cursor_.y()), QSize(TileSize, TileSize)));
+        reportCursorToScreenReader();
+    }
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    reportCursorToScreenReader();
+}
+
+void BoardWidget::setCellNamer(CellNamer namer)
+{
+    cellNamer_ = std::move(namer);
+}
+
+QString BoardWidget::cellName(int x, int y) const
+{
+    return cellNamer_ ? cellNamer_(x, y) : QString();
+}
+
+void BoardWidget::announce(const QString& message)
+{
+    announcement_ = message;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    reportCursorToScreenReader();
+}
+
+// A screen reader reads the cell that takes the focus: the cursor's cell stands for the board.
+void BoardWidget::reportCursorToScreenReader()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        if (QAccessibleInterface* cell = board->cellAt(cursor_.y() - 1, cursor_.x() - 1)) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
 }
 
 } // namespace quintora

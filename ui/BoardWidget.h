@@ -5,9 +5,11 @@
 #pragma once
 // The board: a picture of tiles that keeps whatever is drawn on it until it is drawn over.
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 namespace quintora {
 
@@ -28,6 +30,23 @@ public:
     void drawHintMark(int x, int y);
 
     const QImage& picture() const { return picture_; }
+    // Cells per side of the board drawn last.
+    int sideCells() const;
+
+    // The keyboard's cell. It is drawn over the picture, never into it, and only once a
+    // cursor key has been pressed; before that it still follows the game unseen.
+    QPoint cursorCell() const { return cursor_; }
+    bool cursorShown() const { return cursorShown_; }
+    void setCursorCell(int x, int y);
+    void centreCursor();
+
+    // What a screen reader says for a cell; the window supplies the texts and the stones.
+    using CellNamer = std::function<QString(int x, int y)>;
+    void setCellNamer(CellNamer namer);
+    QString cellName(int x, int y) const;
+    // Tells a screen reader about something that happened in the game.
+    void announce(const QString& message);
+    const QString& announcement() const { return announcement_; }
 
 signals:
     // A press on play cell (x, y), 1-based.
@@ -36,9 +55,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void moveCursor(int dx, int dy);
+    void reportCursorToScreenReader();
+
     QImage picture_;
+    QPoint cursor_{1, 1};
+    bool cursorShown_ = false;
+    CellNamer cellNamer_;
+    QString announcement_;
 };
 
 } // namespace quintora

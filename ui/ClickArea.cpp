@@ -17,6 +17,7 @@ ClickArea::ClickArea(QWidget* parent) : QWidget(parent)
 ClickArea::ClickArea(QWidget* parent, std::function<void()> onClick) : ClickArea(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    link_ = true;
     connect(this, &ClickArea::clicked, this, std::move(onClick));
 }
 

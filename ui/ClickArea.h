@@ -16,6 +16,11 @@ public:
     // Runs onClick on every click, with a hand cursor to show that the area is a link.
     ClickArea(QWidget* parent, std::function<void()> onClick);
 
+    // A link opens an address; the other areas are buttons drawn into a picture.
+    bool isLink() const { return link_; }
+    // What a click does, for keys and screen readers.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 
@@ -25,6 +30,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool link_ = false;
 };
 
 } // namespace quintora

@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -26,10 +25,13 @@
 #include "media/MusicPlayer.h"
 #include "media/MusicSwitches.h"
 #include "ui/AboutDialog.h"
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/BoardWidget.h"
+#include "ui/CellNames.h"
 #include "ui/ClickArea.h"
 #include "ui/ClosingScreen.h"
+#include "ui/GameAnnouncer.h"
 #include "ui/GameCommands.h"
 #include "ui/LanguageMenu.h"
 #include "ui/MainMenus.h"
@@ -37,6 +39,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/ShortcutKeys.h"
 #include "ui/StatisticsDialog.h"
+#include "ui/TitleMenuBar.h"
 #include "ui/WindowBackground.h"
 #include "ui/WindowGameView.h"
 #include "ui/WindowShape.h"
@@ -51,7 +54,10 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     // The background picture covers the window: opaque, or transparent beside the shape.
     setAttribute(smoothEdges_ ? Qt::WA_TranslucentBackground : Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    installAccessibility();
     createWidgets();
+    // Keys reach the board first; those it does not use go on to the window.
+    setFocusProxy(board_);
 
     // The audio libraries load after the first frame, so they do not hold up the window.
     audio_ = std::make_unique<AudioDevice>(AudioDevice::Opening::AfterFirstFrame);
@@ -63,11 +69,17 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
 
     commands_ = new GameCommands(app_, *view_, *this, *music_);
     menus_ = new MainMenus(*this, *commands_);
+    titleMenus_ = new TitleMenuBar(*this, titles_, {menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()});
+    announcer_ = std::make_unique<GameAnnouncer>(*board_, app_.state, [this](const char* key) { return text(key); });
+    board_->setCellNamer([this](int x, int y) {
+        return describedCell(app_.state, x, y, [this](const char* key) { return text(key); });
+    });
     languages_ = new LanguageMenu(menus_->languageMenu(), app_);
     connect(board_, &BoardWidget::cellPressed, commands_, &GameCommands::pressCell);
     connect(commands_, &GameCommands::changed, this, [this] {
         menus_->update(app_);
         updateMoveNumber();
+        announcer_->followGame();
     });
     connect(languages_, &LanguageMenu::textsChanged, this, &MainWindow::applyTexts);
     connect(languages_, &LanguageMenu::failed, commands_, &GameCommands::reportError);
@@ -104,13 +116,6 @@ void MainWindow::createWidgets()
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         titles_[i] = new ClickArea(this);
         titles_[i]->setObjectName(QLatin1String(titleNames[i]));
-        connect(titles_[i], &ClickArea::clicked, this, [this, i] {
-            const std::array<QMenu*, 3> menus{menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()};
-            // From the frame's corner; mapped through the window, which on Wayland knows no
-            // place on the screen but places the menu relative to itself.
-            const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-            menus[i]->popup(mapToGlobal(QPoint(titles_[i]->x() - frame.left(), 25 - frame.top())));
-        });
     }
     closeButton_ = new ClickArea(this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
@@ -136,6 +141,13 @@ void MainWindow::applyTexts()
 {
     setWindowTitle(QStringLiteral("Quintora"));
     menus_->applyTexts([this](const char* key) { return text(key); });
+    // Names for screen readers: the titles and buttons are drawn, so they carry no text.
+    const char* titleKeys[] = {"s1", "s4", "s8"};
+    for (std::size_t i = 0; i < titles_.size(); ++i)
+        titles_[i]->setAccessibleName(text(titleKeys[i]));
+    board_->setAccessibleName(text("s47"));
+    closeButton_->setAccessibleName(text("s49"));
+    minimiseButton_->setAccessibleName(text("s50"));
     statistics_->setWindowTitle(text("s30").remove(QLatin1Char('&')));
     about_->setWindowTitle(text("s10").remove(QLatin1Char('&')));
     if (firstShowDone_)
@@ -222,6 +234,7 @@ void MainWindow::updateMoveNumber()
 {
     const int top = moveNumberBandTop(app_.settings.frameStyle, app_.state.boardSize, layout_.shapeInset);
     band_->showNumber(app_.state.moveNumber, background_, QRect(0, top, width(), 24));
+    band_->setAccessibleName(app_.state.moveNumber > 0 ? text("s48").arg(app_.state.moveNumber) : QString());
     boardPanel_->raise();
 }
 
@@ -259,6 +272,9 @@ void MainWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!firstShowDone_)
         applyStoredSettings();
+    // A new frame recreates the native window, which forgets its focus.
+    if (focusWidget() == nullptr)
+        board_->setFocus();
 }
 
 void MainWindow::applyStoredSettings()
@@ -331,7 +347,11 @@ void MainWindow::keepSettings()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier)
+        titleMenus_->open(0, true);
+    else
         menus_->runShortcut(shortcutKey(*event), event->modifiers());
 }
 

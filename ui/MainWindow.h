@@ -26,6 +26,7 @@ class AudioDevice;
 class BoardWidget;
 class ClickArea;
 class ClosingScreen;
+class GameAnnouncer;
 class GameCommands;
 class LanguageMenu;
 class MainMenus;
@@ -33,6 +34,7 @@ class MoveNumberBand;
 class MoveSound;
 class MusicPlayer;
 class StatisticsDialog;
+class TitleMenuBar;
 class WindowGameView;
 
 class MainWindow : public QWidget {
@@ -67,6 +69,8 @@ public:
     BoardWidget& board() const { return *board_; }
     GameCommands& commands() const { return *commands_; }
     MainMenus& menus() const { return *menus_; }
+    TitleMenuBar& titleMenus() const { return *titleMenus_; }
+    GameAnnouncer& announcer() const { return *announcer_; }
     const FrameLayout& layout() const { return layout_; }
     QImage backgroundPicture() const { return background_; }
     QImage bandPicture() const;
@@ -119,8 +123,10 @@ private:
     std::unique_ptr<MusicPlayer> music_;
     std::unique_ptr<MoveSound> moveSound_;
     std::unique_ptr<WindowGameView> view_;
+    std::unique_ptr<GameAnnouncer> announcer_;
     GameCommands* commands_ = nullptr;
     MainMenus* menus_ = nullptr;
+    TitleMenuBar* titleMenus_ = nullptr;
     LanguageMenu* languages_ = nullptr;
     AboutDialog* about_ = nullptr;
     StatisticsDialog* statistics_ = nullptr;

@@ -8,6 +8,7 @@
 #include "files/AppContext.h"
 #include "media/MoveSound.h"
 #include "ui/BoardWidget.h"
+#include "ui/GameAnnouncer.h"
 #include "ui/MainWindow.h"
 
 namespace quintora {
@@ -50,6 +51,7 @@ void WindowGameView::frameWinningLine(int x1, int y1, int x2, int y2)
 void WindowGameView::drawHintMark(int x, int y)
 {
     window_.board().drawHintMark(x, y);
+    window_.announcer().hintShown(x, y);
 }
 
 void WindowGameView::playMoveSound()

@@ -53,7 +53,7 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         Texts texts;
         std::string error;
         ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
-        for (int n = 1; n <= 38; ++n) {
+        for (int n = 1; n <= 50; ++n) {
             if (n == 25)
                 continue;
             const std::string value = texts.lookup(keyOf(n));
@@ -65,6 +65,13 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         // Titles are drawn, not shown in a menu: an "&" there would be drawn as it stands.
         for (int n : {1, 4, 8, 23, 24, 26, 31, 32, 33, 34, 35})
             EXPECT_EQ(texts.lookup(keyOf(n)).find('&'), std::string::npos) << keyOf(n);
+        // Screen readers read the spoken texts as they stand; the place of a cell goes into %1.
+        for (int n = 39; n <= 50; ++n) {
+            const std::string value = texts.lookup(keyOf(n));
+            EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
+            const bool takesCell = n == 42 || n == 46 || n == 48;
+            EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << keyOf(n);
+        }
     }
 }
 

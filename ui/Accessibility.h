@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Tells Qt's accessibility layer how to present the widgets that draw themselves.
+namespace quintora {
+
+// Serves the board as a table and the click areas as buttons and links; once per program,
+// later calls do nothing.
+void installAccessibility();
+
+} // namespace quintora

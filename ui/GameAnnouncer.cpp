@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Only news is announced: an undo or a redrawn board moves the cursor but says nothing.
+#include "ui/GameAnnouncer.h"
+
+#include "ui/BoardWidget.h"
+#include "ui/CellNames.h"
+
+namespace quintora {
+
+GameAnnouncer::GameAnnouncer(BoardWidget& board, const Position& position, TextLookup text)
+    : board_(board), position_(position), text_(std::move(text))
+{
+}
+
+void GameAnnouncer::followGame()
+{
+    const Seen now{position_.moveX, position_.moveY, position_.stoneCount, position_.gameResult};
+    if (now == seen_)
+        return;
+    const Seen before = seen_;
+    seen_ = now;
+    if (now.moveX != before.moveX || now.moveY != before.moveY || now.stoneCount != before.stoneCount) {
+        if (position_.isPlayCell(now.moveX, now.moveY))
+            board_.setCursorCell(now.moveX, now.moveY);
+        else
+            board_.centreCursor();
+    }
+
+    QString news;
+    // A turn adds one or two stones; anything else is a loaded game, not news.
+    const int32_t added = now.stoneCount - before.stoneCount;
+    const bool stoneAdded = before.stoneCount >= 0 && (added == 1 || added == 2);
+    if (stoneAdded && position_.isPlayCell(now.moveX, now.moveY)
+        && position_.cell(now.moveX, now.moveY) == CellComputer)
+        news = text_("s42").arg(cellLabel(now.moveX, now.moveY));
+    if (stoneAdded && before.result == GameResult::InPlay && now.result != GameResult::InPlay) {
+        const char* key = now.result == GameResult::HumanFive ? "s43" : now.result == GameResult::ComputerFive ? "s44" : "s45";
+        news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
+    }
+    if (!news.isEmpty())
+        board_.announce(news);
+}
+
+void GameAnnouncer::hintShown(int x, int y)
+{
+    if (position_.isPlayCell(x, y))
+        board_.announce(text_("s46").arg(cellLabel(x, y)));
+}
+
+} // namespace quintora

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Follows the game for keyboard players and screen readers: the cursor goes to each new
+// stone, and the computer's reply, a five, a draw and a hint are announced.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+#include "core/Position.h"
+
+namespace quintora {
+
+class BoardWidget;
+
+class GameAnnouncer {
+public:
+    using TextLookup = std::function<QString(const char* key)>;
+    GameAnnouncer(BoardWidget& board, const Position& position, TextLookup text);
+
+    // After any command: compares the position with the one seen last.
+    void followGame();
+    // A hint mark was drawn at play cell (x, y).
+    void hintShown(int x, int y);
+
+private:
+    BoardWidget& board_;
+    const Position& position_;
+    TextLookup text_;
+    struct Seen {
+        int32_t moveX = -1;
+        int32_t moveY = -1;
+        int32_t stoneCount = -1;
+        GameResult result = GameResult::InPlay;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen_;
+};
+
+} // namespace quintora
