@@ -8,6 +8,7 @@
 #include "ui/BoardAccessible.h"
 #include "ui/BoardWidget.h"
 #include "ui/ClickArea.h"
+#include "ui/MoveNumberBand.h"
 
 #include <QAccessibleWidget>
 
@@ -37,6 +38,9 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
         return new BoardAccessible(board);
     if (auto* area = qobject_cast<ClickArea*>(object))
         return new ClickAreaAccessible(area);
+    // The number is a picture of digits: it is read as the text the window names it with.
+    if (auto* band = qobject_cast<MoveNumberBand*>(object))
+        return new QAccessibleWidget(band, QAccessible::StaticText);
     return nullptr;
 }
 

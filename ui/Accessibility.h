@@ -6,8 +6,8 @@
 // Tells Qt's accessibility layer how to present the widgets that draw themselves.
 namespace quintora {
 
-// Serves the board as a table and the click areas as buttons and links; once per program,
-// later calls do nothing.
+// Serves the board as a table, the click areas as buttons and links and the move number as
+// text; once per program, later calls do nothing.
 void installAccessibility();
 
 } // namespace quintora

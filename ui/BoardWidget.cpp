@@ -128,28 +128,30 @@ void BoardWidget::mousePressEvent(QMouseEvent* event)
         emit cellPressed(event->button(), position.x() / TileSize + 1, position.y() / TileSize + 1);
 }
 
-void BoardWidget::setCursorCell(int x, int y)
+bool BoardWidget::setCursorCell(int x, int y)
 {
     const int last = std::max(sideCells(), 1);
     const QPoint cell(std::clamp(x, 1, last), std::clamp(y, 1, last));
     if (cell == cursor_)
-        return;
+        return false;
     if (cursorShown_)
         update(QRect(cellCorner(cursor_.x(), cursor_.y()), QSize(TileSize, TileSize)));
     cursor_ = cell;
     if (cursorShown_)
         update(QRect(cellCorner(cursor_.x(), cursor_.y()), QSize(TileSize, TileSize)));
     reportCursorToScreenReader();
+    return true;
 }
 
-void BoardWidget::centreCursor()
+bool BoardWidget::centreCursor()
 {
     const int centre = (sideCells() + 1) / 2;
-    setCursorCell(centre, centre);
+    return setCursorCell(centre, centre);
 }
 
 void BoardWidget::moveCursor(int dx, int dy)
 {
+    announcement_.clear();
     setCursorCell(cursor_.x() + dx, cursor_.y() + dy);
 }
 
@@ -170,7 +172,10 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: moveCursor(step, 0); break;
     case Qt::Key_Up: moveCursor(0, -step); break;
     case Qt::Key_Down: moveCursor(0, step); break;
-    case Qt::Key_Home: centreCursor(); break;
+    case Qt::Key_Home:
+        announcement_.clear();
+        centreCursor();
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

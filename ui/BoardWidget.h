@@ -37,14 +37,17 @@ public:
     // cursor key has been pressed; before that it still follows the game unseen.
     QPoint cursorCell() const { return cursor_; }
     bool cursorShown() const { return cursorShown_; }
-    void setCursorCell(int x, int y);
-    void centreCursor();
+    // Both return whether the cursor moved.
+    bool setCursorCell(int x, int y);
+    bool centreCursor();
 
     // What a screen reader says for a cell; the window supplies the texts and the stones.
     using CellNamer = std::function<QString(int x, int y)>;
     void setCellNamer(CellNamer namer);
     QString cellName(int x, int y) const;
-    // Tells a screen reader about something that happened in the game.
+    // News of the game, read with the cell that takes the focus next; the cursor keys drop it.
+    void setAnnouncement(const QString& message) { announcement_ = message; }
+    // Sets the news and has it read at once, with the cursor's cell.
     void announce(const QString& message);
     const QString& announcement() const { return announcement_; }
 

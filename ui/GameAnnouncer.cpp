@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Only news is announced: an undo or a redrawn board moves the cursor but says nothing.
+// Only news is announced: an undo or a new game moves the cursor but says nothing.
 #include "ui/GameAnnouncer.h"
 
 #include "ui/BoardWidget.h"
@@ -17,30 +17,29 @@ GameAnnouncer::GameAnnouncer(BoardWidget& board, const Position& position, TextL
 
 void GameAnnouncer::followGame()
 {
-    const Seen now{position_.moveX, position_.moveY, position_.stoneCount, position_.gameResult};
-    if (now == seen_)
+    const Seen now{position_.moveX, position_.moveY, position_.stoneCount, position_.boardSize, position_.gameResult};
+    // A hint leaves its cell as the last move without a stone: that is no move to follow.
+    if (now.stoneCount == seen_.stoneCount && now.boardSize == seen_.boardSize && now.result == seen_.result)
         return;
     const Seen before = seen_;
     seen_ = now;
-    if (now.moveX != before.moveX || now.moveY != before.moveY || now.stoneCount != before.stoneCount) {
-        if (position_.isPlayCell(now.moveX, now.moveY))
-            board_.setCursorCell(now.moveX, now.moveY);
-        else
-            board_.centreCursor();
-    }
 
     QString news;
     // A turn adds one or two stones; anything else is a loaded game, not news.
     const int32_t added = now.stoneCount - before.stoneCount;
     const bool stoneAdded = before.stoneCount >= 0 && (added == 1 || added == 2);
-    if (stoneAdded && position_.isPlayCell(now.moveX, now.moveY)
-        && position_.cell(now.moveX, now.moveY) == CellComputer)
+    const bool lastStoneShown = position_.isPlayCell(now.moveX, now.moveY);
+    if (stoneAdded && lastStoneShown && position_.cell(now.moveX, now.moveY) == CellComputer)
         news = text_("s42").arg(cellLabel(now.moveX, now.moveY));
     if (stoneAdded && before.result == GameResult::InPlay && now.result != GameResult::InPlay) {
         const char* key = now.result == GameResult::HumanFive ? "s43" : now.result == GameResult::ComputerFive ? "s44" : "s45";
         news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
     }
-    if (!news.isEmpty())
+
+    // The news goes with the cell the cursor moves to; where it stays, the news is read alone.
+    board_.setAnnouncement(news);
+    const bool moved = lastStoneShown ? board_.setCursorCell(now.moveX, now.moveY) : board_.centreCursor();
+    if (!news.isEmpty() && !moved)
         board_.announce(news);
 }
 

@@ -34,8 +34,8 @@ private:
         int32_t moveX = -1;
         int32_t moveY = -1;
         int32_t stoneCount = -1;
+        int32_t boardSize = -1;
         GameResult result = GameResult::InPlay;
-        bool operator==(const Seen&) const = default;
     };
     Seen seen_;
 };

@@ -1,0 +1,281 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader finds: the board as a table of named cells, the titles as buttons, the
+// move number, the news of the game and the texts and buttons of the dialogs.
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "ShippedTexts.h"
+#include "core/Position.h"
+#include "ui/AboutDialog.h"
+#include "ui/CellNames.h"
+#include "ui/ClosingScreen.h"
+#include "ui/GameAnnouncer.h"
+#include "ui/StatisticsDialog.h"
+
+#include "BuildConfig.h"
+
+namespace quintora::testing {
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+struct Node {
+    QAccessible::Role role;
+    QString name;
+};
+
+// Every interface under root with its role and name, depth first.
+void collect(QAccessibleInterface* root, std::vector<Node>& found)
+{
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* child = root->child(i)) {
+            found.push_back({child->role(), child->text(QAccessible::Name)});
+            collect(child, found);
+        }
+}
+
+bool contains(const std::vector<Node>& nodes, QAccessible::Role role, const QString& name)
+{
+    return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.role == role && n.name == name; });
+}
+
+class ScreenReader : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        stored->setValue("Skill", 1);
+        start();
+        // Only the active window's board has the keyboard focus that screen readers follow.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QAccessibleInterface* board() const { return accessible(&window->board()); }
+    QAccessibleInterface* cell(int x, int y) const { return board()->tableInterface()->cellAt(y - 1, x - 1); }
+    void key(int code) { QTest::keyClick(window->focusWidget(), static_cast<Qt::Key>(code)); }
+    // The dialogs declare no meta-object of their own, so findChild cannot tell them apart.
+    template <class Dialog>
+    Dialog* dialog() const
+    {
+        for (QDialog* candidate : window->findChildren<QDialog*>())
+            if (auto* found = dynamic_cast<Dialog*>(candidate))
+                return found;
+        return nullptr;
+    }
+};
+
+TEST(CellNames, ColumnsAreNamedAsInASpreadsheet)
+{
+    const std::pair<int, const char*> cases[] = {{1, "A"}, {5, "E"}, {26, "Z"}, {27, "AA"}, {35, "AI"}, {52, "AZ"}, {53, "BA"}};
+    for (const auto& [x, name] : cases)
+        EXPECT_EQ(columnName(x), name) << x;
+    EXPECT_EQ(cellLabel(27, 35), "AA35");
+}
+
+TEST_F(ScreenReader, TheBoardIsATableOfCellsNamedByPlaceAndStone)
+{
+    QAccessibleInterface* table = board();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Board");
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 10);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 10);
+    EXPECT_EQ(table->childCount(), 100);
+    EXPECT_EQ(table->tableInterface()->columnDescription(4), "E");
+    EXPECT_EQ(table->tableInterface()->cellAt(10, 0), nullptr);
+
+    QAccessibleInterface* f5 = cell(6, 5);
+    ASSERT_NE(f5, nullptr);
+    EXPECT_EQ(f5->role(), QAccessible::Cell);
+    EXPECT_EQ(f5->text(QAccessible::Name), "F5, empty");
+    EXPECT_EQ(table->child(45), f5) << "row by row from the top";
+    EXPECT_EQ(table->indexOfChild(f5), 45);
+    EXPECT_EQ(f5->parent(), table);
+    EXPECT_EQ(f5->tableCellInterface()->rowIndex(), 4);
+    EXPECT_EQ(f5->tableCellInterface()->columnIndex(), 5);
+    EXPECT_EQ(table->childAt(f5->rect().center().x(), f5->rect().center().y()), f5);
+
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    key(Qt::Key_Space);
+    EXPECT_EQ(f5->text(QAccessible::Name), "F5, your stone");
+    const int replyX = app.state.moveX;
+    const int replyY = app.state.moveY;
+    QAccessibleInterface* reply = cell(replyX, replyY);
+    EXPECT_EQ(reply->text(QAccessible::Name), cellLabel(replyX, replyY) + ", computer's stone");
+    EXPECT_TRUE(reply->state().focused) << "the reply's cell takes the focus with the cursor";
+    EXPECT_FALSE(f5->state().focused);
+    EXPECT_EQ(table->focusChild(), reply);
+}
+
+TEST_F(ScreenReader, PressingACellPlaysThereAsAClickDoes)
+{
+    QAccessibleInterface* c3 = cell(3, 3);
+    ASSERT_NE(c3->actionInterface(), nullptr);
+    c3->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(app.state.cell(3, 3), CellHuman);
+    EXPECT_EQ(app.state.moveNumber, 1);
+}
+
+TEST_F(ScreenReader, CellsOutsideASmallerBoardBecomeInvalidAndComeBack)
+{
+    QAccessibleInterface* corner = cell(10, 10);
+    window->commands().chooseSize(5);
+    EXPECT_FALSE(corner->isValid());
+    EXPECT_TRUE(corner->state().invalid);
+    EXPECT_EQ(board()->childCount(), 25);
+    EXPECT_EQ(window->board().cursorCell(), QPoint(3, 3));
+    window->commands().chooseSize(10);
+    EXPECT_EQ(cell(10, 10), corner) << "a screen reader's cell stays the same object";
+    EXPECT_TRUE(corner->isValid());
+}
+
+TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
+{
+    const auto languages = shippedLanguages();
+    ASSERT_FALSE(languages.empty());
+    for (const auto& [file, texts] : languages) {
+        const QString language = file.chopped(4);
+        QAction* item = nullptr;
+        for (QAction* action : window->menus().languageMenu()->actions())
+            if (action->text().remove('&') == language)
+                item = action;
+        ASSERT_NE(item, nullptr) << language.toStdString();
+        item->trigger();
+        const auto text = [&texts](const char* key) { return QString::fromStdString(texts.lookup(key)); };
+        SCOPED_TRACE(language.toStdString());
+        const std::pair<const char*, const char*> titles[] = {{"gameTitle", "s1"}, {"optionsTitle", "s4"}, {"helpTitle", "s8"}};
+        for (const auto& [name, key] : titles)
+            EXPECT_EQ(accessible(window->findChild<QWidget*>(name))->text(QAccessible::Name), text(key));
+        EXPECT_EQ(board()->text(QAccessible::Name), text("s47"));
+        EXPECT_EQ(cell(2, 7)->text(QAccessible::Name), "B7, " + text("s41"));
+        EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name), text("s49"));
+    }
+}
+
+TEST_F(ScreenReader, TitlesAreButtonsThatOpenTheirMenus)
+{
+    const std::pair<const char*, QMenu*> titles[] = {
+        {"gameTitle", window->menus().gameMenu()},
+        {"optionsTitle", window->menus().optionsMenu()},
+        {"helpTitle", window->menus().helpMenu()},
+    };
+    for (const auto& [name, menu] : titles) {
+        QAccessibleInterface* title = accessible(window->findChild<QWidget*>(name));
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_EQ(title->role(), QAccessible::Button) << name;
+        ASSERT_NE(title->actionInterface(), nullptr);
+        title->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(menu->isVisible()) << name;
+        menu->hide();
+    }
+}
+
+TEST_F(ScreenReader, TheMoveNumberIsReadAsText)
+{
+    QAccessibleInterface* band = accessible(window->findChild<QWidget*>("moveNumberBand"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->role(), QAccessible::StaticText);
+    EXPECT_EQ(band->text(QAccessible::Name), "");
+    key(Qt::Key_Space);
+    key(Qt::Key_Up);
+    key(Qt::Key_Space);
+    ASSERT_EQ(app.state.moveNumber, 2);
+    EXPECT_EQ(band->text(QAccessible::Name), "Move 2");
+}
+
+TEST_F(ScreenReader, TheHintIsAnnounced)
+{
+    key(Qt::Key_H);
+    ASSERT_TRUE(app.state.isPlayCell(app.state.hintX, app.state.hintY));
+    const QString news = "Hint: " + cellLabel(app.state.hintX, app.state.hintY) + ".";
+    EXPECT_EQ(board()->text(QAccessible::Description), news);
+    EXPECT_EQ(cell(window->board().cursorCell().x(), window->board().cursorCell().y())->text(QAccessible::Description), news)
+        << "read with the cursor's cell";
+}
+
+TEST(GameNews, OnlyNewStonesAndEndsAreAnnounced)
+{
+    const std::function<QString(const char*)> text = [](const char* key) { return QString::fromLatin1(key) + " %1"; };
+    struct Case {
+        const char* what;
+        int addedStones;
+        uint8_t lastStone;
+        GameResult result;
+        QString news;
+    };
+    const Case cases[] = {
+        {"the computer's reply", 2, CellComputer, GameResult::InPlay, "s42 C4"},
+        {"the player's stone while the computer thinks", 1, CellHuman, GameResult::InPlay, ""},
+        {"the player's five", 1, CellHuman, GameResult::HumanFive, "s43 %1"},
+        {"the computer's five", 2, CellComputer, GameResult::ComputerFive, "s42 C4 s44 %1"},
+        {"a full board", 2, CellComputer, GameResult::FullBoard, "s42 C4 s45 %1"},
+        {"a turn taken back", -2, CellComputer, GameResult::InPlay, ""},
+        {"a loaded game", 9, CellComputer, GameResult::ComputerFive, ""},
+        {"a hint, which leaves its cell as the last move", 0, CellEmpty, GameResult::InPlay, "earlier news"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position position;
+        position.boardSize = 7;
+        position.stoneCount = 4;
+        BoardWidget board(nullptr);
+        board.drawWholeBoard(position, 1);
+        GameAnnouncer announcer(board, position, text);
+        announcer.followGame();
+        board.setAnnouncement("earlier news");
+        position.stoneCount += c.addedStones;
+        position.moveX = 3;
+        position.moveY = 4;
+        position.cell(3, 4) = c.lastStone;
+        position.gameResult = c.result;
+        announcer.followGame();
+        EXPECT_EQ(board.announcement(), c.news);
+        EXPECT_EQ(board.cursorCell() == QPoint(3, 4), c.addedStones != 0) << "the cursor follows the last stone";
+    }
+}
+
+TEST_F(ScreenReader, DialogsShowTheirTextsAndButtons)
+{
+    struct Expected {
+        QAccessible::Role role;
+        QString name;
+    };
+    auto* about = dialog<AboutDialog>();
+    auto* statistics = dialog<StatisticsDialog>();
+    auto* closing = dialog<ClosingScreen>();
+    ASSERT_TRUE(about && statistics && closing);
+    closing->setTexts(app.text("s26"), app.text("s23"));
+    const std::pair<QDialog*, std::vector<Expected>> dialogs[] = {
+        {about,
+         {{QAccessible::Link, QString::fromUtf8(build::SupportEmail)},
+          {QAccessible::Graphic, "Quintora, Version " + QString::fromUtf8(build::Version)}}},
+        {statistics, {{QAccessible::Cell, app.text("s31")}, {QAccessible::Cell, app.text("s34")}}},
+        {closing, {{QAccessible::Button, "OK"}, {QAccessible::StaticText, app.text("s23")}}},
+    };
+    for (const auto& [dialog, expected] : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        std::vector<Node> found;
+        collect(accessible(dialog), found);
+        for (const Expected& e : expected)
+            EXPECT_TRUE(contains(found, e.role, e.name)) << e.name.toStdString();
+        dialog->hide();
+    }
+}
+
+} // namespace
+} // namespace quintora::testing
