@@ -1,0 +1,212 @@
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Plays a game through the accessibility bus and the keyboard alone, as a blind player would.
+
+Run by accessibility.sh inside a private session bus and X server, while the game runs. It reads
+the board only through the cells' names, moves the cursor with the arrow keys and plays with
+Space; it checks the titles, the move number, the focus that follows the computer's reply and
+the news of the game's end.
+"""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+Atspi.init()
+
+SIDE = 10
+HUMAN, COMPUTER, EMPTY = "your stone", "computer's stone", "empty"
+focused_names = []
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Lets the events that arrived reach the listener."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        focused_names.append(event.source.get_name())
+
+
+def find_application():
+    desktop = Atspi.get_desktop(0)
+    for _ in range(150):
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name().lower() == "quintora":
+                return app
+        time.sleep(0.1)
+    fail("no application named Quintora on the accessibility bus")
+
+
+def descendants(node, depth=0):
+    """Everything under node but the cells of tables."""
+    yield node
+    if depth > 6 or node.get_role() == Atspi.Role.TABLE:
+        return
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from descendants(child, depth + 1)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    pump(0.15)
+
+
+def read_board(table):
+    cells = {}
+    for y in range(SIDE):
+        for x in range(SIDE):
+            name = table.get_accessible_at(y, x).get_name()
+            label, _, content = name.partition(", ")
+            expected = "ABCDEFGHIJ"[x] + str(y + 1)
+            if label != expected or content not in (HUMAN, COMPUTER, EMPTY):
+                fail(f"cell {expected} is named {name!r}")
+            cells[(x, y)] = content
+    return cells
+
+
+DIRECTIONS = ((1, 0), (0, 1), (1, 1), (1, -1))
+
+
+def run_length(cells, x, y, dx, dy, who):
+    """Stones of who in a row through the empty cell (x, y), and how many ends are open."""
+    count, open_ends = 1, 0
+    for sign in (1, -1):
+        cx, cy = x + sign * dx, y + sign * dy
+        while cells.get((cx, cy)) == who:
+            count += 1
+            cx, cy = cx + sign * dx, cy + sign * dy
+        if cells.get((cx, cy)) == EMPTY:
+            open_ends += 1
+    return count, open_ends
+
+
+def value(count, open_ends):
+    if count >= 5:
+        return 10**7
+    if open_ends == 0:
+        return 0
+    return (10 ** count) * (3 if open_ends == 2 else 1)
+
+
+def best_cell(cells):
+    def score(cell):
+        x, y = cell
+        attack = sum(value(*run_length(cells, x, y, dx, dy, HUMAN)) for dx, dy in DIRECTIONS)
+        defence = sum(value(*run_length(cells, x, y, dx, dy, COMPUTER)) for dx, dy in DIRECTIONS)
+        centre = -abs(x - SIDE // 2) - abs(y - SIDE // 2)
+        return (attack * 1.1 + defence, centre)
+
+    empty = [cell for cell, content in cells.items() if content == EMPTY]
+    return max(empty, key=score)
+
+
+def focused_cell(table):
+    for y in range(SIDE):
+        for x in range(SIDE):
+            if table.get_accessible_at(y, x).get_state_set().contains(Atspi.StateType.FOCUSED):
+                return x, y
+    fail("no cell of the board has the focus")
+
+
+def move_cursor(table, target):
+    x, y = focused_cell(table)
+    tx, ty = target
+    steps = (["Right"] * (tx - x) + ["Left"] * (x - tx) + ["Down"] * (ty - y) + ["Up"] * (y - ty))
+    if steps:
+        key(*steps)
+    if focused_cell(table) != target:
+        fail(f"the cursor went to {focused_cell(table)}, not {target}")
+
+
+def main():
+    app = find_application()
+    nodes = list(descendants(app))
+    buttons = {n.get_name() for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON}
+    for title in ("Game", "Options", "Help"):
+        if title not in buttons:
+            fail(f"no push button {title!r}; found {sorted(buttons)}")
+    tables = [n for n in nodes if n.get_role() == Atspi.Role.TABLE and n.get_name() == "Board"]
+    if not tables:
+        fail("no table named Board")
+    table = tables[0]
+    if table.get_n_rows() != SIDE or table.get_n_columns() != SIDE:
+        fail(f"the board has {table.get_n_rows()} x {table.get_n_columns()} cells")
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+
+    # Beginner level, then the cursor to the centre: keys only from here on.
+    key("ctrl+F1")
+    key("Home")
+    if focused_cell(table) != (4, 4):
+        fail("Home does not put the cursor at the centre")
+
+    for game in range(1, 6):
+        for turn in range(SIDE * SIDE):
+            cells = read_board(table)
+            target = best_cell(cells)
+            move_cursor(table, target)
+            del focused_names[:]
+            key("space")
+            pump(0.3)
+            after = read_board(table)
+            if after[target] != HUMAN:
+                fail(f"Space did not play at {target}")
+            description = table.get_description()
+            if description == "Five in a row: you win!":
+                print(f"won game {game} after {turn + 1} turns")
+                check_end(app, table, turn + 1)
+                return
+            if description.startswith("Five in a row") or description.startswith("The board is full"):
+                print(f"game {game} ended: {description}")
+                break
+            replies = [c for c in after if after[c] == COMPUTER and cells[c] != COMPUTER]
+            if len(replies) != 1:
+                fail(f"{len(replies)} new stones of the computer after turn {turn + 1}")
+            reply = replies[0]
+            reply_name = table.get_accessible_at(reply[1], reply[0]).get_name()
+            if reply_name not in focused_names:
+                fail(f"the reply {reply_name!r} did not take the focus; focus went to {focused_names}")
+            if focused_cell(table) != reply:
+                fail("the cursor does not follow the computer's reply")
+        key("F2")
+        key("Home")
+    fail("no game won in five")
+
+
+def check_end(app, table, turns):
+    band = [n for n in descendants(app) if n.get_name() == f"Move {turns}"]
+    if not band:
+        fail(f"the move number does not read 'Move {turns}'")
+    # A finished game takes no stone: Space on an empty cell changes nothing.
+    before = read_board(table)
+    empty = next(c for c, content in before.items() if content == EMPTY)
+    move_cursor(table, empty)
+    key("space")
+    if read_board(table) != before:
+        fail("a finished game took a stone")
+
+
+if __name__ == "__main__":
+    main()
