@@ -11,20 +11,21 @@ game=$1
 python=$2
 checker=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/accessibility_check.py
 
-if [ -z "${A11Y_INSIDE_SESSION:-}" ]; then
-    export A11Y_INSIDE_SESSION=1
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+# The session bus and the accessibility bus it starts get the private folders too.
+if [ -z "${A11Y_WORK:-}" ]; then
+    A11Y_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quintora-a11y-XXXXXX")
+    export A11Y_WORK
+    export XDG_CONFIG_HOME=$A11Y_WORK/config XDG_RUNTIME_DIR=$A11Y_WORK/runtime HOME=$A11Y_WORK
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    status=0
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@" || status=$?
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$A11Y_WORK"
+    exit "$status"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-a11y-XXXXXX")
+work=$A11Y_WORK
 pid=
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset QT_SCALE_FACTOR
 

@@ -178,7 +178,8 @@ def main():
                 print(f"won game {game} after {turn + 1} turns")
                 check_end(app, table, turn + 1)
                 return
-            if description.startswith("Five in a row") or description.startswith("The board is full"):
+            # The computer's last stone comes first in the news of its five or of a full board.
+            if "Five in a row" in description or "The board is full" in description:
                 print(f"game {game} ended: {description}")
                 break
             replies = [c for c in after if after[c] == COMPUTER and cells[c] != COMPUTER]
