@@ -74,9 +74,11 @@ bool TitleMenuBar::eventFilter(QObject* watched, QEvent* event)
         return false; // opens the submenu
     const std::size_t count = menus_.size();
     const std::size_t next = key == Qt::Key_Right ? (*found + 1) % count : (*found + count - 1) % count;
-    for (QWidget* open = menu; qobject_cast<QMenu*>(open) != nullptr; open = open->parentWidget())
-        open->hide();
+    // The next menu opens before this one closes, so that the focus never falls back to the
+    // board in between and a screen reader does not read the board on the way.
     open(next, true);
+    for (QWidget* closing = menu; qobject_cast<QMenu*>(closing) != nullptr; closing = closing->parentWidget())
+        closing->hide();
     return true;
 }
 

@@ -6,18 +6,21 @@
 
 Run by accessibility.sh inside a private session bus and X server, while the game runs. It reads
 the board only through the cells' names, moves the cursor with the arrow keys and plays with
-Space; it checks the titles, the move number, the focus that follows the computer's reply and
-the news of the game's end.
+Space; it checks the titles and their menus from the keyboard, the move number, the focus that
+follows the computer's reply and the news of the game's end.
 """
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# This Debian's bindings offer only the action calls that newer ones call deprecated.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 Atspi.init()
 
 SIDE = 10
@@ -155,6 +158,7 @@ def main():
 
     listener = Atspi.EventListener.new(on_focus)
     listener.register("object:state-changed:focused")
+    check_menus(nodes)
 
     # Beginner level, then the cursor to the centre: keys only from here on.
     key("ctrl+F1")
@@ -194,6 +198,35 @@ def main():
         key("F2")
         key("Home")
     fail("no game won in five")
+
+
+def expect_focus(what, starts_with):
+    if not any(name.startswith(starts_with) for name in focused_names):
+        fail(f"{what}: no item {starts_with!r} took the focus; focus went to {focused_names}")
+    del focused_names[:]
+
+
+def check_menus(nodes):
+    """The titles' menus open from the keyboard and from a screen reader's press, as a menu bar's do."""
+    del focused_names[:]
+    key("F10")
+    expect_focus("F10", "New game")
+    key("Right")
+    expect_focus("Right to the Options menu", "Language")
+    key("Right")
+    expect_focus("Right into the language submenu", "Deutsch")
+    key("Right")
+    expect_focus("Right to the Help menu", "Help")
+    key("Escape")
+    game_title = next(n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "Game")
+    if Atspi.Action.get_n_actions(game_title) < 1 or Atspi.Action.get_action_name(game_title, 0).lower() != "press":
+        fail("the Game title has no press action")
+    Atspi.Action.do_action(game_title, 0)
+    pump(0.3)
+    # Opened as by a click, the menu has no chosen item until the first arrow key.
+    key("Down")
+    expect_focus("pressing the Game title", "New game")
+    key("Escape")
 
 
 def check_end(app, table, turns):
