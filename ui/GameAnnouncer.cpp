@@ -17,7 +17,7 @@ GameAnnouncer::GameAnnouncer(BoardWidget& board, const Position& position, TextL
 
 void GameAnnouncer::followGame()
 {
-    const Seen now{position_.moveX, position_.moveY, position_.stoneCount, position_.boardSize, position_.gameResult};
+    const Seen now{position_.stoneCount, position_.boardSize, position_.gameResult};
     // A hint leaves its cell as the last move without a stone: that is no move to follow.
     if (now.stoneCount == seen_.stoneCount && now.boardSize == seen_.boardSize && now.result == seen_.result)
         return;
@@ -28,9 +28,11 @@ void GameAnnouncer::followGame()
     // A turn adds one or two stones; anything else is a loaded game, not news.
     const int32_t added = now.stoneCount - before.stoneCount;
     const bool stoneAdded = before.stoneCount >= 0 && (added == 1 || added == 2);
-    const bool lastStoneShown = position_.isPlayCell(now.moveX, now.moveY);
-    if (stoneAdded && lastStoneShown && position_.cell(now.moveX, now.moveY) == CellComputer)
-        news = text_("s42").arg(cellLabel(now.moveX, now.moveY));
+    const int x = position_.moveX;
+    const int y = position_.moveY;
+    const bool lastStoneShown = position_.isPlayCell(x, y);
+    if (stoneAdded && lastStoneShown && position_.cell(x, y) == CellComputer)
+        news = text_("s42").arg(cellLabel(x, y));
     if (stoneAdded && before.result == GameResult::InPlay && now.result != GameResult::InPlay) {
         const char* key = now.result == GameResult::HumanFive ? "s43" : now.result == GameResult::ComputerFive ? "s44" : "s45";
         news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
@@ -38,7 +40,7 @@ void GameAnnouncer::followGame()
 
     // The news goes with the cell the cursor moves to; where it stays, the news is read alone.
     board_.setAnnouncement(news);
-    const bool moved = lastStoneShown ? board_.setCursorCell(now.moveX, now.moveY) : board_.centreCursor();
+    const bool moved = lastStoneShown ? board_.setCursorCell(x, y) : board_.centreCursor();
     if (!news.isEmpty() && !moved)
         board_.announce(news);
 }

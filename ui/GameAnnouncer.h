@@ -30,9 +30,8 @@ private:
     BoardWidget& board_;
     const Position& position_;
     TextLookup text_;
+    // What the position held at the last look; a hint changes none of it.
     struct Seen {
-        int32_t moveX = -1;
-        int32_t moveY = -1;
         int32_t stoneCount = -1;
         int32_t boardSize = -1;
         GameResult result = GameResult::InPlay;
