@@ -6,9 +6,10 @@
 // presses it leaves unused are taken here, before its key handler sees them.
 #include "ui/TitleMenuBar.h"
 
-#include <QKeyEvent>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 #include <QWindow>
@@ -74,11 +75,20 @@ bool TitleMenuBar::eventFilter(QObject* watched, QEvent* event)
         return false; // opens the submenu
     const std::size_t count = menus_.size();
     const std::size_t next = key == Qt::Key_Right ? (*found + 1) % count : (*found + count - 1) % count;
-    // The next menu opens before this one closes, so that the focus never falls back to the
-    // board in between and a screen reader does not read the board on the way.
-    open(next, true);
-    for (QWidget* closing = menu; qobject_cast<QMenu*>(closing) != nullptr; closing = closing->parentWidget())
-        closing->hide();
+    const auto closeChain = [menu] {
+        for (QWidget* closing = menu; qobject_cast<QMenu*>(closing) != nullptr; closing = closing->parentWidget())
+            closing->hide();
+    };
+    // Where it can, the next menu opens before this one closes, so that the focus does not fall
+    // back to the board in between and a screen reader does not read the board on the way.
+    // Wayland nests a popup opened meanwhile in the open one and closes it with its parent.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        closeChain();
+        open(next, true);
+    } else {
+        open(next, true);
+        closeChain();
+    }
     return true;
 }
 
