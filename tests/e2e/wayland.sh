@@ -94,6 +94,10 @@ colour() { # file x y
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
+light() { # colour: a menu's white, not the pattern, a tile or a chosen item
+    [ $((16#${1:0:2})) -gt 224 ] && [ $((16#${1:2:2})) -gt 224 ] && [ $((16#${1:4:2})) -gt 224 ]
+}
+
 expect_desktop() { # file x y what
     [ "$(colour "$1" "$2" "$3")" = 336699 ] || fail "$4: the desktop does not show at ($2, $3)"
 }
@@ -197,9 +201,15 @@ xdotool mousemove $((weston_x + x + 20)) $((weston_y + y + 10)) click 1
 sleep 1
 shot "$work/menu.png"
 keep "$work/menu.png" wayland-menu.png
-under=$(colour "$work/menu.png" $((x + 40)) $((y + 45)))
-[ $((16#${under:0:2})) -gt 192 ] && [ $((16#${under:2:2})) -gt 192 ] \
-    || fail "no menu under the Game title (colour $under there)"
+light "$(colour "$work/menu.png" $((x + 40)) $((y + 45)))" || fail "no menu under the Game title"
+# Right goes on to the Options menu, as in a menu bar; Wayland must not close it with the
+# Game menu it replaces.
+xdotool key Right
+sleep 1
+shot "$work/next-menu.png"
+keep "$work/next-menu.png" wayland-next-menu.png
+light "$(colour "$work/next-menu.png" $((x + 100)) $((y + 65)))" || fail "Right did not open the Options menu"
+! light "$(colour "$work/next-menu.png" $((x + 40)) $((y + 45)))" || fail "the Game menu stayed open after Right"
 passed=$((passed + 1))
 stop
 echo "e2e wayland: $passed passed, 0 failed"
