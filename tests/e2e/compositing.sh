@@ -12,30 +12,16 @@ game=$1
 if [ -z "${E2E_INSIDE_X:-}" ]; then
     E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
 fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-compositing-XXXXXX")
-game_pid=
-compositor_pid=
-cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME/Orlenda" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
+source "$(dirname "$0")/scratch-home.sh"
+export QT_QPA_PLATFORM=xcb
 printf '[General]\nForm=1\nSize=10\nMusic=0\nSound=0\n' >"$XDG_CONFIG_HOME/Orlenda/Quintora.conf"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-colour() { # file x y
-    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
-}
-
 check_round_frame() { # expected depth, what
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
+    stop_at_exit+=("$game_pid")
     local win=
     for _ in $(seq 100); do
         win=$(xdotool search --onlyvisible --name '^Quintora$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
@@ -55,12 +41,11 @@ check_round_frame() { # expected depth, what
     [ "$(colour "$work/shot.png" $((X + 125)) $((Y + 157)))" != "$desktop" ] || fail "$2: no board"
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
-    game_pid=
 }
 
 check_round_frame 24 "without a compositing manager"
 xcompmgr >/dev/null 2>&1 &
-compositor_pid=$!
+stop_at_exit+=($!)
 sleep 1
 check_round_frame 32 "with a compositing manager"
 echo "e2e compositing: 2 passed, 0 failed"

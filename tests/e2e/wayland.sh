@@ -15,19 +15,9 @@ shots=${2:-}
 if [ -z "${E2E_INSIDE_X:-}" ]; then
     E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
 fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-wayland-XXXXXX")
-weston_pid=
-game_pid=
-cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME/Orlenda" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland
-unset QT_SCALE_FACTOR WAYLAND_DISPLAY
+source "$(dirname "$0")/scratch-home.sh"
+export QT_QPA_PLATFORM=wayland
+unset WAYLAND_DISPLAY
 desktop='#336699'
 cat >"$work/weston.ini" <<EOF
 [core]
@@ -47,6 +37,7 @@ start_weston() { # backend
     WAYLAND_DISPLAY= weston --backend="$1" --use-pixman --socket=quintora-test --width=640 --height=480 --debug \
         --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
     weston_pid=$!
+    stop_at_exit+=("$weston_pid")
     for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/quintora-test" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/quintora-test" ] || fail "weston did not start"
     export WAYLAND_DISPLAY=quintora-test
@@ -55,13 +46,11 @@ start_weston() { # backend
 stop() {
     kill "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
-    game_pid=
 }
 
 stop_weston() {
     kill "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
-    weston_pid=
 }
 
 # Takes a screenshot through Weston's own screenshooter into file $1.
@@ -81,6 +70,7 @@ start_game() { # form size
     printf '[General]\nForm=%s\nSize=%s\nMusic=0\nSound=0\n' "$1" "$2" >"$XDG_CONFIG_HOME/Orlenda/Quintora.conf"
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
+    stop_at_exit+=("$game_pid")
     for _ in $(seq 50); do
         sleep 0.3
         shot "$work/now.png"
@@ -88,10 +78,6 @@ start_game() { # form size
         case $box in 0x0*|640x480*) ;; *) sleep 0.5; shot "$work/now.png"; box=$(window_box "$work/now.png"); return ;; esac
     done
     fail "the game's window never showed"
-}
-
-colour() { # file x y
-    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
 light() { # colour: a menu's white, not the pattern, a tile or a chosen item

@@ -1,0 +1,23 @@
+# SPDX-FileCopyrightText: 2026 The Quintora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the window checks: a scratch home in $work with the XDG folders inside it, no
+# audio device, no scaling; at exit the processes named in $stop_at_exit end and $work goes.
+work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-e2e-XXXXXX")
+stop_at_exit=()
+remove_scratch_home() {
+    local pid
+    for pid in "${stop_at_exit[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap remove_scratch_home EXIT
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
+mkdir -p "$XDG_CONFIG_HOME/Orlenda" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=dummy
+unset QT_SCALE_FACTOR
+
+# The colour of pixel (x, y) of a picture, as six hex digits.
+colour() { # file x y
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
+}
