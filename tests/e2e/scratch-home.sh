@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the window checks: a scratch home in $work with the XDG folders inside it, no
-# audio device, no scaling; at exit the processes named in $stop_at_exit end and $work goes.
+# audio device, no scaling; at exit the processes named in $stop_at_exit end and $work goes
+# (kept when E2E_KEEP is set, to look at).
 work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-e2e-XXXXXX")
 stop_at_exit=()
 remove_scratch_home() {
     local pid
     for pid in "${stop_at_exit[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
 }
 trap remove_scratch_home EXIT
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work

@@ -8,16 +8,11 @@
 # closing screen, start again, load, and end by SIGTERM; look at the settings and pixels.
 set -euo pipefail
 game=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-e2e-XXXXXX")
-[ -n "${E2E_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
-
 if [ -z "${E2E_INSIDE_X:-}" ]; then
     E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+source "$(dirname "$0")/scratch-home.sh"
+export QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -32,6 +27,7 @@ wait_window() { # name
 start_game() {
     "$game" >"$work/log" 2>&1 &
     pid=$!
+    stop_at_exit+=("$pid")
     win=$(wait_window Quintora)
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$win")"
