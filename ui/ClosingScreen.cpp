@@ -160,11 +160,14 @@ void ClosingScreen::showBanner(int32_t group, int32_t image, BannerView& view)
     view.movie->setScaledSize(QSize(ViewSide, ViewSide));
     view.label->setMovie(view.movie);
     view.movie->start();
+    // A screen reader says where a click on the picture leads.
+    view.label->setAccessibleName(linkOf(view).toString());
 }
 
 void ClosingScreen::clearView(BannerView& view)
 {
     view.label->clear();
+    view.label->setAccessibleName(QString());
     delete view.movie;
     view.movie = nullptr;
     delete view.buffer;
@@ -182,17 +185,22 @@ bool ClosingScreen::eventFilter(QObject* watched, QEvent* event)
     return CentredDialog::eventFilter(watched, event);
 }
 
-void ClosingScreen::openLinkOf(const QLabel* label)
+QUrl ClosingScreen::linkOf(const BannerView& view) const
 {
-    const BannerView& view = label == views_[0].label ? views_[0] : views_[1];
     // An empty box stands for no banner, whatever group it was meant to show.
     if (view.movie == nullptr || !index_)
-        return;
+        return {};
     const BannerGroup* group = index_->group(view.group);
     if (group == nullptr)
-        return;
+        return {};
     const QUrl link(QString::fromUtf8(group->link.data(), static_cast<qsizetype>(group->link.size())));
-    if (isOpenableLink(link))
+    return isOpenableLink(link) ? link : QUrl();
+}
+
+void ClosingScreen::openLinkOf(const QLabel* label)
+{
+    const QUrl link = linkOf(label == views_[0].label ? views_[0] : views_[1]);
+    if (!link.isEmpty())
         openLink_(link);
 }
 

@@ -64,6 +64,8 @@ private:
     void buildControls();
     void addPictureBox(QWidget* panel, int left, BannerView& view, int group);
     void showBanner(int32_t group, int32_t image, BannerView& view);
+    // The link a click on the view opens: empty without a banner or where it is not a web or mail link.
+    QUrl linkOf(const BannerView& view) const;
     void openLinkOf(const QLabel* label);
     void clearView(BannerView& view);
     QString bannerFile() const;

@@ -269,8 +269,11 @@ TEST_P(ClosingScreenLinkTest, ClickOpensOnlyWebAndMailLinks)
     if (GetParam().opens) {
         const QUrl link(QString::fromUtf8(GetParam().link));
         EXPECT_EQ(opened_, (std::vector<QUrl>{link, link}));
+        // What a screen reader says of each picture is where the click leads.
+        EXPECT_EQ(dialog->view(1)->accessibleName(), link.toString());
     } else {
         EXPECT_TRUE(opened_.empty()) << opened_.front().toString().toStdString();
+        EXPECT_EQ(dialog->view(1)->accessibleName(), QString());
     }
 }
 
