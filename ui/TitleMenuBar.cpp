@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "ui/ClickArea.h"
 
 namespace quintora {
@@ -23,12 +25,21 @@ TitleMenuBar::TitleMenuBar(QWidget& window, const std::array<ClickArea*, 3>& tit
 {
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         connect(titles_[i], &ClickArea::clicked, this, [this, i] { open(i, false); });
-        titleOfMenu_.insert(menus_[i], i);
+        menus_[i]->installEventFilter(this);
         for (QMenu* submenu : menus_[i]->findChildren<QMenu*>())
-            titleOfMenu_.insert(submenu, i);
+            submenu->installEventFilter(this);
     }
-    for (auto it = titleOfMenu_.cbegin(); it != titleOfMenu_.cend(); ++it)
-        it.key()->installEventFilter(this);
+}
+
+std::optional<std::size_t> TitleMenuBar::titleOf(const QObject* menu) const
+{
+    // Submenus are children of the menu they open from.
+    for (const QObject* object = menu; object != nullptr; object = object->parent()) {
+        const auto found = std::find(menus_.begin(), menus_.end(), object);
+        if (found != menus_.end())
+            return static_cast<std::size_t>(found - menus_.begin());
+    }
+    return std::nullopt;
 }
 
 void TitleMenuBar::open(std::size_t index, bool fromKeyboard)
@@ -63,8 +74,8 @@ bool TitleMenuBar::eventFilter(QObject* watched, QEvent* event)
     const int key = press->key();
     if (key != Qt::Key_Left && key != Qt::Key_Right)
         return false;
-    const auto found = titleOfMenu_.constFind(watched);
-    if (found == titleOfMenu_.constEnd())
+    const std::optional<std::size_t> found = titleOf(watched);
+    if (!found)
         return false;
     auto* menu = static_cast<QMenu*>(watched);
     const bool isTitleMenu = menu == menus_[*found];

@@ -8,9 +8,8 @@
 #include <QObject>
 #include <QPoint>
 
-#include <QHash>
-
 #include <array>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -33,10 +32,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The index of the title whose menu holds this menu or submenu.
+    std::optional<std::size_t> titleOf(const QObject* menu) const;
+
     QWidget& window_;
     std::array<ClickArea*, 3> titles_;
     std::array<QMenu*, 3> menus_;
-    QHash<QObject*, std::size_t> titleOfMenu_; // every menu and submenu, to its title's index
 };
 
 } // namespace quintora

@@ -9,9 +9,7 @@
 # shows beside the shape either way.
 set -euo pipefail
 game=$1
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
-fi
+screen=800x600x24
 source "$(dirname "$0")/scratch-home.sh"
 export QT_QPA_PLATFORM=xcb
 printf '[General]\nForm=1\nSize=10\nMusic=0\nSound=0\n' >"$XDG_CONFIG_HOME/Orlenda/Quintora.conf"

@@ -2,9 +2,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the window checks: a scratch home in $work with the XDG folders inside it, no
+# Sourced by the window checks, which set $screen first: the check runs again inside a virtual
+# X display of that size, with a scratch home in $work and the XDG folders inside it, no
 # audio device, no scaling; at exit the processes named in $stop_at_exit end and $work goes
 # (kept when E2E_KEEP is set, to look at).
+if [ -z "${E2E_INSIDE_X:-}" ]; then
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 $screen" "$0" "$@"
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/quintora-e2e-XXXXXX")
 stop_at_exit=()
 remove_scratch_home() {

@@ -8,9 +8,7 @@
 # closing screen, start again, load, and end by SIGTERM; look at the settings and pixels.
 set -euo pipefail
 game=$1
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+screen=1024x768x24
 source "$(dirname "$0")/scratch-home.sh"
 export QT_QPA_PLATFORM=xcb
 

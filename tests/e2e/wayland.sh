@@ -12,9 +12,7 @@
 set -euo pipefail
 game=$1
 shots=${2:-}
-if [ -z "${E2E_INSIDE_X:-}" ]; then
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 640x480x24" "$0" "$@"
-fi
+screen=640x480x24
 source "$(dirname "$0")/scratch-home.sh"
 export QT_QPA_PLATFORM=wayland
 unset WAYLAND_DISPLAY
