@@ -189,14 +189,20 @@ LoadResult decodeSavedGame(std::span<const uint8_t> bytes)
     return {game, {}};
 }
 
-std::string saveFileName(const std::string& chosen)
+std::string saveFileName(const std::string& chosen, const std::string& extension)
 {
     // Both separators count on every system, so a name reads the same wherever it was typed.
     const std::size_t nameStart = chosen.find_last_of("/\\") + 1; // npos + 1 is 0
-    return chosen.find('.', nameStart) == std::string::npos ? chosen + ".sav" : chosen;
+    return chosen.find('.', nameStart) == std::string::npos ? chosen + extension : chosen;
 }
 
 FileResult saveGameFile(const fs::path& chosen, const GameState& state, const Settings& settings)
+{
+    const SavedGameBytes bytes = encodeSavedGame(savedGameOf(state, settings));
+    return writeFileSafely(chosen, bytes);
+}
+
+FileResult writeFileSafely(const fs::path& chosen, std::span<const uint8_t> bytes)
 {
     // Saving onto a link writes the file it points to, beside which the temporary goes, so
     // the link itself stays.
@@ -215,7 +221,6 @@ FileResult saveGameFile(const fs::path& chosen, const GameState& state, const Se
     const std::optional<fs::path> temporary = freeTemporaryName(target);
     if (!temporary)
         return failed(std::make_error_code(std::errc::file_exists).message());
-    const SavedGameBytes bytes = encodeSavedGame(savedGameOf(state, settings));
     const WriteOutcome written = writeDurably(*temporary, bytes);
     if (!written.opened && replacing && (written.error == EACCES || written.error == EPERM)) {
         // The folder takes no new file, but the file itself was found writable above: write

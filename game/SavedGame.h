@@ -59,15 +59,18 @@ SavedGameBytes encodeSavedGame(const SavedGame& game);
 // that no play can leave.
 LoadResult decodeSavedGame(std::span<const uint8_t> bytes);
 
-// The name chosen in the save dialog gets ".sav" only when its file name, without the
-// folders before it, has no dot.
-std::string saveFileName(const std::string& chosen);
+// The name chosen in the save dialog gets the extension (".sav" for saved games) only
+// when its file name, without the folders before it, has no dot.
+std::string saveFileName(const std::string& chosen, const std::string& extension = ".sav");
 
 // Writes through a temporary file in the same folder that replaces the target only once
 // it is complete and on the disk, so a failed save, or a crash, leaves the earlier file as
 // it was. A link is written through and kept. A folder that takes no new file gets a
 // writable file written in place.
 FileResult saveGameFile(const std::filesystem::path& chosen, const GameState& state, const Settings& settings);
+
+// The same safe replacement for any file's bytes (game records too).
+FileResult writeFileSafely(const std::filesystem::path& chosen, std::span<const uint8_t> bytes);
 
 // Reads and checks the whole file before the game on the board is replaced; a file that
 // cannot be read or is refused leaves state and settings exactly as they were.
