@@ -112,6 +112,28 @@ void BoardWidget::drawHintMark(int x, int y)
     update();
 }
 
+void BoardWidget::drawPlayedMark(int x, int y)
+{
+    QPainter painter(&picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF cell(cellCorner(x, y), QSizeF(TileSize, TileSize));
+    // Red on a white rim, so that it shows on light and dark skins and on either stone.
+    painter.setPen(QPen(Qt::white, 4));
+    painter.drawEllipse(cell.adjusted(2.5, 2.5, -2.5, -2.5));
+    painter.setPen(QPen(QColor(210, 20, 20), 2));
+    painter.drawEllipse(cell.adjusted(2.5, 2.5, -2.5, -2.5));
+    painter.end();
+    update();
+}
+
+void BoardWidget::setCaption(const QString& text, bool atTop)
+{
+    caption_ = text;
+    captionAtTop_ = atTop;
+    update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent*)
 {
     // No smoothing hint: at 200 % each pixel becomes a sharp 2 x 2 block.
@@ -119,6 +141,17 @@ void BoardWidget::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), picture_);
     if (cursorShown_)
         drawCursorFrame(painter, cellCorner(cursor_.x(), cursor_.y()));
+    if (caption_.isEmpty())
+        return;
+    // Light text on a dark band, whatever the skin beneath.
+    const int margin = 3;
+    const QRect room = rect().adjusted(margin, 0, -margin, 0);
+    const QRect needed = painter.fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignHCenter, caption_);
+    const int height = std::min(needed.height() + 2 * margin, rect().height());
+    const QRect band(0, captionAtTop_ ? 0 : rect().height() - height, rect().width(), height);
+    painter.fillRect(band, QColor(20, 20, 20, 215));
+    painter.setPen(Qt::white);
+    painter.drawText(band.adjusted(margin, margin, -margin, -margin), Qt::TextWordWrap | Qt::AlignCenter, caption_);
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)

@@ -28,6 +28,13 @@ public:
     void frameWinningLine(int x1, int y1, int x2, int y2);
     // The bold "!" centred in a cell.
     void drawHintMark(int x, int y);
+    // A red ring round a cell, for the move a review speaks of; unlike any tile or the "!".
+    void drawPlayedMark(int x, int y);
+
+    // A line of text shown over the top or bottom edge of the board, never drawn into the
+    // picture; an empty text shows nothing.
+    void setCaption(const QString& text, bool atTop);
+    const QString& caption() const { return caption_; }
 
     const QImage& picture() const { return picture_; }
     // Cells per side of the board drawn last.
@@ -70,6 +77,8 @@ private:
     bool cursorShown_ = false;
     CellNamer cellNamer_;
     QString announcement_;
+    QString caption_;
+    bool captionAtTop_ = false;
 };
 
 } // namespace quintora

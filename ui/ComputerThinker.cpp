@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One worker thread at a time. Its answer travels to the window thread as a queued call
-// tagged with the search's number; cancel() joins the thread and moves the number on, so an
-// answer already queued by then finds itself stale and is dropped.
+// The answer is the worker's last post; cancel() makes any answer already queued stale.
 #include "ui/ComputerThinker.h"
 
 #include "opponent/MasterChoice.h"
@@ -16,7 +14,7 @@ ComputerThinker::ComputerThinker(QObject* parent) : QObject(parent) {}
 
 ComputerThinker::~ComputerThinker()
 {
-    stopWorker();
+    worker_.stop();
 }
 
 void ComputerThinker::start(const Position& position, uint8_t side, uint32_t seed, Answer answer)
@@ -26,45 +24,28 @@ void ComputerThinker::start(const Position& position, uint8_t side, uint32_t see
         engine_ = std::make_unique<master::MasterEngine>(master::DefaultTableBytes, Random(seed));
     engine_->reseed(seed);
     position_ = std::make_unique<Position>(position);
-    cancelled_ = false;
     answer_ = std::move(answer);
-    const uint64_t search = ++search_;
-    worker_.reset(QThread::create([this, side, search] {
-        const std::optional<Cell> cell = chooseMasterCell(*engine_, *position_, side, budget_, cancelled_);
-        QMetaObject::invokeMethod(this, [this, search, cell] { finish(search, cell); }, Qt::QueuedConnection);
-    }));
-    worker_->start();
+    worker_.start([this, side](uint64_t job) {
+        const std::optional<Cell> cell = chooseMasterCell(*engine_, *position_, side, budget_, worker_.cancelFlag());
+        worker_.post(job, [this, cell] { finish(cell); });
+    });
     emit thinkingChanged(true);
 }
 
 void ComputerThinker::cancel()
 {
-    stopWorker();
-    ++search_;
+    worker_.stop();
     if (answer_ == nullptr)
         return;
     answer_ = nullptr;
     emit thinkingChanged(false);
 }
 
-void ComputerThinker::stopWorker()
+void ComputerThinker::finish(std::optional<Cell> cell)
 {
-    if (!worker_)
+    if (answer_ == nullptr)
         return;
-    cancelled_ = true;
-    worker_->wait();
-    worker_.reset();
-}
-
-void ComputerThinker::finish(uint64_t search, std::optional<Cell> cell)
-{
-    if (search != search_ || answer_ == nullptr)
-        return;
-    // The worker posted this as its last act; the wait only waits for its return.
-    if (worker_) {
-        worker_->wait();
-        worker_.reset();
-    }
+    worker_.join();
     const Answer answer = std::move(answer_);
     answer_ = nullptr;
     emit thinkingChanged(false);

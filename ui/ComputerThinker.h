@@ -6,9 +6,7 @@
 // Lets the Master engine choose a cell on a thread of its own, so that the window keeps
 // painting and its menus keep working while the computer thinks.
 #include <QObject>
-#include <QThread>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,6 +14,7 @@
 #include <optional>
 
 #include "core/Position.h"
+#include "ui/WorkerThread.h"
 
 namespace quintora {
 
@@ -48,18 +47,13 @@ signals:
     void thinkingChanged(bool thinking);
 
 private:
-    void finish(uint64_t search, std::optional<Cell> cell);
-    void stopWorker();
+    void finish(std::optional<Cell> cell);
 
     std::unique_ptr<master::MasterEngine> engine_; // made at the first search, kept for the next
     std::unique_ptr<Position> position_;           // the copy the worker reads
-    // A QThread rather than a bare thread: the result is posted from it, and Qt keeps
-    // the bookkeeping of its own threads, not of foreign ones, tidy.
-    std::unique_ptr<QThread> worker_;
-    std::atomic<bool> cancelled_{false};
     std::chrono::milliseconds budget_{1000};
-    uint64_t search_ = 0; // numbers the searches, so that a stale answer is told apart
     Answer answer_;
+    WorkerThread worker_{*this}; // last: its thread stops before what it reads goes
 };
 
 } // namespace quintora

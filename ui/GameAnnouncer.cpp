@@ -45,6 +45,13 @@ void GameAnnouncer::followGame()
         board_.announce(news);
 }
 
+void GameAnnouncer::tell(const QString& news, int x, int y)
+{
+    board_.setAnnouncement(news);
+    if (!position_.isPlayCell(x, y) || !board_.setCursorCell(x, y))
+        board_.announce(news);
+}
+
 void GameAnnouncer::hintShown(int x, int y)
 {
     if (position_.isPlayCell(x, y))

@@ -4,7 +4,7 @@
 
 #pragma once
 // Follows the game for keyboard players and screen readers: the cursor goes to each new
-// stone, and the computer's reply, a five, a draw and a hint are announced.
+// stone, and the computer's reply, a five, a draw, a hint and a review are announced.
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +25,9 @@ public:
     void followGame();
     // A hint mark was drawn at play cell (x, y).
     void hintShown(int x, int y);
+    // News that no change of the position tells (the review's sentences), read with play
+    // cell (x, y), where the cursor goes; off the board the cursor stays.
+    void tell(const QString& news, int x, int y);
 
 private:
     BoardWidget& board_;

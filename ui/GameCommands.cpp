@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "files/AppContext.h"
+#include "game/GameRecord.h"
 #include "game/Hint.h"
 #include "game/SavedGame.h"
 #include "game/Skins.h"
@@ -24,6 +25,7 @@
 #include "ui/BoardWidget.h"
 #include "ui/ComputerThinker.h"
 #include "ui/MainWindow.h"
+#include "ui/ReviewMode.h"
 
 namespace quintora {
 
@@ -56,6 +58,10 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
     };
     reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
 
+    review_ = new ReviewMode(app_, view_, window_, [this] {
+        emit changed();
+        review_->tell();
+    });
     thinker_ = new ComputerThinker(this);
     connect(thinker_, &ComputerThinker::thinkingChanged, this, [this](bool thinking) {
         window_.board().setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor);
@@ -105,6 +111,7 @@ void GameCommands::applyStoredSettings(bool musicAvailable)
 
 void GameCommands::newGame()
 {
+    review_->end();
     cancelThinking();
     quintora::newGame(app_.state, app_.settings, view_);
     emit changed();
@@ -112,6 +119,11 @@ void GameCommands::newGame()
 
 void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
 {
+    // A click during a review only ends it: the board shows a past position.
+    if (isReviewing()) {
+        endReview();
+        return;
+    }
     if (button == Qt::RightButton)
         newGame();
     // The press waits for nothing: while the computer thinks, the board takes no stone.
@@ -129,6 +141,7 @@ void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
 
 void GameCommands::undo()
 {
+    review_->end();
     cancelThinking();
     undoTurn(app_.state, view_);
     emit changed();
@@ -136,6 +149,7 @@ void GameCommands::undo()
 
 void GameCommands::redo()
 {
+    review_->end();
     // While the computer chooses its reply there is nothing to redo; that search goes on.
     if (app_.state.history.redoCount > 0)
         cancelThinking();
@@ -145,6 +159,7 @@ void GameCommands::redo()
 
 void GameCommands::hint()
 {
+    review_->end();
     if (isThinking())
         return;
     if (!masterPlays())
@@ -192,6 +207,7 @@ void GameCommands::startThinking(uint8_t side)
 
 void GameCommands::saveGame()
 {
+    review_->end();
     // A half-played turn is no game a file can keep.
     if (app_.state.moveNumber == 0 || isChoosingReply())
         return;
@@ -207,15 +223,45 @@ void GameCommands::saveGame()
 
 void GameCommands::loadGame()
 {
-    const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
+    review_->end();
+    const QString saved = app_.text("s35");
+    const QString records = app_.text("s92");
+    const QString filter = QStringLiteral("%1, %2 (*.sav *.psq);;%1 (*.sav);;%2 (*.psq)").arg(saved, records);
     const QString chosen = pickOpenFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
         return;
+    if (chosen.endsWith(QStringLiteral(".psq"), Qt::CaseInsensitive)) {
+        loadRecord(chosen);
+        return;
+    }
     const FileResult result = loadGameFile(QFileInfo(chosen).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok) {
         reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
         return;
     }
+    showLoadedGame();
+    emit changed();
+}
+
+void GameCommands::loadRecord(const QString& chosen)
+{
+    const RecordFileResult result = loadRecordFile(QFileInfo(chosen).filesystemFilePath(), app_.state);
+    if (!result.ok) {
+        if (!result.fault) {
+            reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
+            return;
+        }
+        const char* key = *result.fault == RecordFault::Board ? "s93" : *result.fault == RecordFault::Move ? "s94" : "s95";
+        reportError(app_.text(key).arg(chosen).arg(result.line));
+        return;
+    }
+    showLoadedGame();
+    replyIfDue();
+    emit changed();
+}
+
+void GameCommands::showLoadedGame()
+{
     // The search worked on a copy of the board just replaced; its answer must not land.
     cancelThinking();
     window_.setSkillPattern(app_.settings.skillLevel);
@@ -223,11 +269,74 @@ void GameCommands::loadGame()
     window_.applyFrameLayout();
     markFinishedGame();
     emit sizeChanged(app_.state.boardSize);
+}
+
+void GameCommands::replyIfDue()
+{
+    GameState& state = app_.state;
+    if (state.isOver() || state.history.top == 0 || state.history.last().player != CellHuman)
+        return;
+    if (!masterPlays()) {
+        playComputerTurn(state, app_.settings, app_.random, view_);
+    } else if (computerMustChoose(state, view_)) {
+        startThinking(CellComputer);
+        choosingReply_ = true;
+    }
+}
+
+void GameCommands::saveRecord()
+{
+    review_->end();
+    // A half-played turn is no game a record can keep.
+    if (app_.state.history.top == 0 || isChoosingReply())
+        return;
+    const QString filter = app_.text("s92") + QStringLiteral(" (*.psq)");
+    const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
+    if (chosen.isEmpty())
+        return;
+    const QString name = QString::fromStdString(saveFileName(chosen.toStdString(), ".psq"));
+    const FileResult result = saveRecordFile(QFileInfo(name).filesystemFilePath(), app_.state);
+    if (!result.ok)
+        reportError(QStringLiteral("%1\n\n%2").arg(name, QString::fromStdString(result.error)));
+}
+
+void GameCommands::review()
+{
+    if (isChoosingReply())
+        return;
+    cancelThinking();
+    if (review_->start()) {
+        emit changed();
+        review_->tell();
+    }
+}
+
+void GameCommands::nextMistake()
+{
+    review_->step(1);
+}
+
+void GameCommands::previousMistake()
+{
+    review_->step(-1);
+}
+
+void GameCommands::endReview()
+{
+    if (!review_->isOn())
+        return;
+    review_->end();
     emit changed();
+}
+
+bool GameCommands::isReviewing() const
+{
+    return review_->isOn();
 }
 
 void GameCommands::setSkill(int32_t level)
 {
+    review_->end();
     cancelThinking();
     app_.settings.skillLevel = level;
     quintora::newGame(app_.state, app_.settings, view_);
@@ -237,6 +346,7 @@ void GameCommands::setSkill(int32_t level)
 
 void GameCommands::chooseSize(int32_t size)
 {
+    review_->end();
     cancelThinking();
     app_.state.boardSize = size;
     window_.applyFrameLayout();
@@ -247,6 +357,7 @@ void GameCommands::chooseSize(int32_t size)
 
 void GameCommands::chooseSkin(int32_t tag)
 {
+    review_->end();
     app_.settings.skinIndex = skinIndexAfterPick(app_.settings.skinIndex, tag);
     view_.drawWholeBoard();
     markFinishedGame();
@@ -255,6 +366,7 @@ void GameCommands::chooseSkin(int32_t tag)
 
 void GameCommands::chooseFrame(FrameStyle style)
 {
+    review_->end();
     app_.settings.frameStyle = style;
     view_.drawWholeBoard();
     window_.applyFrameLayout();
@@ -264,6 +376,7 @@ void GameCommands::chooseFrame(FrameStyle style)
 
 void GameCommands::toggleMusic()
 {
+    review_->end();
     choiceWithoutDevice_.reset();
     quintora::toggleMusic(app_.settings, music_);
     emit changed();
@@ -271,6 +384,7 @@ void GameCommands::toggleMusic()
 
 void GameCommands::toggleSound()
 {
+    review_->end();
     choiceWithoutDevice_.reset();
     quintora::toggleSound(app_.settings);
     emit changed();

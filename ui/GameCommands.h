@@ -20,6 +20,7 @@ struct AppContext;
 class ComputerThinker;
 class MainWindow;
 class MusicPlayer;
+class ReviewMode;
 
 class GameCommands : public QObject {
     Q_OBJECT
@@ -44,7 +45,15 @@ public:
     void redo();
     void hint();
     void saveGame();
+    // Opens a saved game or, by its ".psq" name, a game record.
     void loadGame();
+    void saveRecord();
+    // Master's review of the game on the board; the next and previous mistake; its end.
+    void review();
+    void nextMistake();
+    void previousMistake();
+    void endReview();
+    bool isReviewing() const;
     void setSkill(int32_t level);
     void chooseSize(int32_t size);
     // A skin item's tag: 1..8 a fixed skin, CyclicSkinTag a new skin with every game.
@@ -75,6 +84,11 @@ signals:
 private:
     void markFinishedGame();
     void startThinking(uint8_t side);
+    // After a record that ends with the human's stone the computer's reply is due, as in play.
+    void replyIfDue();
+    void loadRecord(const QString& chosen);
+    // The board shows a newly loaded game.
+    void showLoadedGame();
 
     bool masterPlays() const;
 
@@ -91,6 +105,7 @@ private:
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;
     ComputerThinker* thinker_ = nullptr;
+    ReviewMode* review_ = nullptr;
     bool choosingReply_ = false;
 };
 

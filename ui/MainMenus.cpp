@@ -61,6 +61,13 @@ MainMenus::MainMenus(MainWindow& window, GameCommands& commands) : QObject(&wind
     createGameMenu();
     createOptionsMenu();
     createHelpMenu();
+    // The commands of the game end a review themselves; this ends it for the window's own
+    // (help, statistics, about) and for every other item alike.
+    for (QMenu* menu : {gameMenu_, optionsMenu_, helpMenu_})
+        connect(menu, &QMenu::triggered, &commands_, [this](QAction* item) {
+            if (item != reviewAction_)
+                commands_.endReview();
+        });
 }
 
 void MainMenus::createGameMenu()
@@ -71,11 +78,13 @@ void MainMenus::createGameMenu()
     gameMenu_->addSeparator();
     saveAction_ = addItem(gameMenu_, "saveAction", QKeySequence(Qt::CTRL | Qt::Key_S));
     loadAction_ = addItem(gameMenu_, "loadAction", QKeySequence(Qt::CTRL | Qt::Key_L));
+    saveRecordAction_ = addItem(gameMenu_, "saveRecordAction", QKeySequence(Qt::CTRL | Qt::Key_E));
     gameMenu_->addSeparator();
     undoAction_ = addItem(gameMenu_, "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAction_ = addItem(gameMenu_, "redoAction", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
     gameMenu_->addSeparator();
     hintAction_ = addItem(gameMenu_, "hintAction", QKeySequence(Qt::Key_H));
+    reviewAction_ = addItem(gameMenu_, "reviewAction", QKeySequence(Qt::CTRL | Qt::Key_R));
     gameMenu_->addSeparator();
     statisticsAction_ = addItem(gameMenu_, "statisticsAction");
     gameMenu_->addSeparator();
@@ -86,6 +95,8 @@ void MainMenus::createGameMenu()
     connect(undoAction_, &QAction::triggered, &commands_, &GameCommands::undo);
     connect(redoAction_, &QAction::triggered, &commands_, &GameCommands::redo);
     connect(hintAction_, &QAction::triggered, &commands_, &GameCommands::hint);
+    connect(saveRecordAction_, &QAction::triggered, &commands_, &GameCommands::saveRecord);
+    connect(reviewAction_, &QAction::triggered, &commands_, &GameCommands::review);
     connect(statisticsAction_, &QAction::triggered, &window_, &MainWindow::showStatistics);
     connect(exitAction_, &QAction::triggered, &window_, &QWidget::close);
 }
@@ -197,7 +208,7 @@ void MainMenus::applyTexts(const std::function<QString(const char* key)>& text)
         {"s17", frameMenu_->menuAction()}, {"s18", musicAction_}, {"s19", frameActions_[0]},
         {"s20", frameActions_[1]}, {"s21", frameActions_[2]}, {"s22", soundAction_}, {"s29", hintAction_},
         {"s27", undoAction_}, {"s28", redoAction_}, {"s36", saveAction_}, {"s37", loadAction_},
-        {"s30", statisticsAction_},
+        {"s30", statisticsAction_}, {"s81", reviewAction_}, {"s82", saveRecordAction_},
     };
     for (const auto& [key, item] : captions)
         setCaption(item, text(key));
@@ -211,6 +222,10 @@ void MainMenus::update(const AppContext& app)
     redoAction_->setEnabled(state.history.redoCount > 0);
     hintAction_->setEnabled(!state.isOver() && !commands_.isThinking());
     saveAction_->setEnabled(state.moveNumber > 0 && !commands_.isChoosingReply());
+    // Both need the moves since the last new game or load; a loaded snapshot has none.
+    const bool movesPlayed = state.history.top > 0 && !commands_.isChoosingReply();
+    reviewAction_->setEnabled(movesPlayed);
+    saveRecordAction_->setEnabled(movesPlayed);
 
     if (settings.skillLevel >= MinSkillLevel && settings.skillLevel <= MaxSkillLevel)
         skillActions_[static_cast<std::size_t>(settings.skillLevel - 1)]->setChecked(true);
@@ -230,6 +245,19 @@ void MainMenus::runShortcut(int key, Qt::KeyboardModifiers modifiers)
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool modifierAlone = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt
+                               || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L
+                               || key == Qt::Key_Super_R;
+    if (commands_.isReviewing() && !modifierAlone) {
+        if (ctrl && !alt && !shift && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            key == Qt::Key_Right ? commands_.nextMistake() : commands_.previousMistake();
+            return;
+        }
+        // Any other key ends the review first; Esc does nothing else.
+        commands_.endReview();
+        if (key == Qt::Key_Escape && !ctrl && !alt && !shift)
+            return;
+    }
     if (key == Qt::Key_H && !ctrl && !alt && !shift) {
         commands_.hint();
         return;
@@ -243,6 +271,8 @@ void MainMenus::runShortcut(int key, Qt::KeyboardModifiers modifiers)
         case Qt::Key_Z: shift ? commands_.redo() : commands_.undo(); break;
         case Qt::Key_S: commands_.saveGame(); break;
         case Qt::Key_L: commands_.loadGame(); break;
+        case Qt::Key_E: commands_.saveRecord(); break;
+        case Qt::Key_R: commands_.review(); break;
         default:
             if (key >= Qt::Key_1 && key <= Qt::Key_9) {
                 const int index = key - Qt::Key_1;

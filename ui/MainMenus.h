@@ -66,6 +66,8 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* hintAction_ = nullptr;
+    QAction* reviewAction_ = nullptr;
+    QAction* saveRecordAction_ = nullptr;
     QAction* statisticsAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     std::array<QAction*, 3> frameActions_{};   // classic, square, round

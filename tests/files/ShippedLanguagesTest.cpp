@@ -14,6 +14,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quintora {
 namespace {
@@ -53,9 +54,13 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         Texts texts;
         std::string error;
         ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
-        for (int n = 1; n <= 50; ++n) {
-            if (n == 25)
-                continue;
+        std::vector<int> shipped;
+        for (int n = 1; n <= 50; ++n)
+            if (n != 25)
+                shipped.push_back(n);
+        for (int n = 81; n <= 95; ++n)
+            shipped.push_back(n);
+        for (int n : shipped) {
             const std::string value = texts.lookup(keyOf(n));
             EXPECT_FALSE(value.empty()) << keyOf(n) << " missing or empty";
             EXPECT_EQ(value.find_first_of("\t"), std::string::npos) << keyOf(n);
@@ -72,13 +77,24 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
             const bool takesCell = n == 42 || n == 46 || n == 48;
             EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << keyOf(n);
         }
+        // The review's sentences are spoken too: the better cell goes into %1, the counts of
+        // the progress and of the mistakes into %1 to %3, the file and the line into %1 and %2.
+        const std::map<int, int> reviewArguments = {{83, 1}, {84, 1}, {85, 1}, {86, 1}, {87, 1}, {88, 1}, {89, 2},
+                                                    {90, 0}, {91, 3}, {93, 2}, {94, 2}, {95, 2}};
+        for (const auto& [n, count] : reviewArguments) {
+            const std::string value = texts.lookup(keyOf(n));
+            EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
+            for (int argument = 1; argument <= 3; ++argument)
+                EXPECT_EQ(value.find("%" + std::to_string(argument)) != std::string::npos, argument <= count)
+                    << keyOf(n) << " %" << argument;
+        }
     }
 }
 
 TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
 {
     const std::map<std::string, std::vector<int>> menus = {
-        {"game menu", {2, 36, 37, 27, 28, 29, 30, 3}},
+        {"game menu", {2, 36, 37, 82, 27, 28, 29, 81, 30, 3}},
         {"options menu", {5, 17, 15, 6, 7, 18, 22}},
         {"help menu", {9, 16, 10}},
         {"frame submenu", {19, 20, 21}},
