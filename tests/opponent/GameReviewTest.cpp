@@ -47,9 +47,10 @@ std::vector<Case> cases()
     // The computer builds an open three on row 5 and the human does not block it.
     const auto unblockedThree = alternating({{1, 1}, {5, 5}, {1, 3}, {6, 5}, {14, 1}, {7, 5}, {12, 12}});
     // Two twos that one stone on (8, 5) turns into two open threes: a win by threes, not by
-    // fours. The computer's stone there leaves both lines too short for a five.
+    // fours. The computer's stone there leaves both lines too short for a five, and its
+    // stones on (7, 6) and (6, 6) the diagonals between the twos.
     const auto missedDoubleThree = alternating(
-        {{5, 5}, {3, 5}, {6, 5}, {8, 10}, {8, 7}, {1, 1}, {8, 8}, {15, 15}, {12, 13}, {8, 5}, {13, 1}, {1, 14}});
+        {{5, 5}, {3, 5}, {6, 5}, {8, 10}, {8, 7}, {7, 6}, {8, 8}, {6, 6}, {12, 13}, {8, 5}, {13, 1}, {1, 14}});
     return {
         {"a missed win by fours", missedOpenThree, false,
          {{6, MistakeKind::MissedWinByFours, {{4, 5}, {8, 5}}}}},
@@ -81,6 +82,21 @@ TEST(GameReview, FindsTheMistakesOfSmallGames)
                 << "better cell " << found.better.x << "," << found.better.y;
         }
     }
+}
+
+TEST(GameReview, StartsFromTheStonesOfALoadedSnapshot)
+{
+    // The computer's open three stands on the board before the first move; the human's first
+    // move does not block it.
+    const std::vector<PlayedMove> snapshot = {{{1, 1}, CellHuman}, {{5, 5}, CellComputer}, {{1, 3}, CellHuman},
+                                              {{6, 5}, CellComputer}, {{14, 1}, CellHuman}, {{7, 5}, CellComputer}};
+    const std::atomic<bool> cancel{false};
+    const auto mistakes = reviewGame({15, snapshot, alternating({{12, 12}}), false, 400ms}, cancel);
+    ASSERT_TRUE(mistakes.has_value());
+    ASSERT_EQ(mistakes->size(), 1u);
+    EXPECT_EQ((*mistakes)[0].move, 0u);
+    EXPECT_EQ((*mistakes)[0].kind, MistakeKind::LosingMove);
+    EXPECT_TRUE(((*mistakes)[0].better == Cell{4, 5}) || ((*mistakes)[0].better == Cell{8, 5}));
 }
 
 TEST(GameReview, ReportsProgressOverEveryPositionAndStopsWhenCancelled)
