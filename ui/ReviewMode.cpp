@@ -80,7 +80,9 @@ bool ReviewMode::start()
             if (start.cell(x, y) == CellHuman || start.cell(x, y) == CellComputer)
                 request.startingStones.push_back({{static_cast<uint16_t>(x), static_cast<uint16_t>(y)}, start.cell(x, y)});
     on_ = true;
-    text_ = app_.text("s89").arg(0).arg(request.moves.size() + 1);
+    // The positions looked at: one before each move, and the last one unless a five ended the game.
+    const bool endsInFive = state.gameResult == GameResult::HumanFive || state.gameResult == GameResult::ComputerFive;
+    text_ = app_.text("s89").arg(0).arg(request.moves.size() + (endsInFive ? 0 : 1));
     window_.board().setCaption(text_, false);
     runner_->start(std::move(request), [this](const std::vector<Mistake>& mistakes) { showResult(mistakes); });
     return true;

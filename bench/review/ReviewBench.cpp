@@ -14,7 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The first seed's game between two level-3 players that lasts 40 moves without a five.
+// The first seed's game of a level-2 human against the level-3 computer that lasts 40 moves
+// without a five: the weaker side leaves mistakes for the review to find.
 std::vector<PlayedMove> fortyMoves(int32_t size)
 {
     for (uint32_t seed = 1; seed < 1000; ++seed) {
@@ -35,7 +36,7 @@ std::vector<PlayedMove> fortyMoves(int32_t size)
             if (human)
                 swapSides();
             position.stoneCount = countStones(position);
-            playComputerMove(position, 3, random);
+            playComputerMove(position, human ? 2 : 3, random);
             if (human)
                 swapSides();
             if (!position.isPlayCell(position.moveX, position.moveY))
