@@ -77,6 +77,9 @@ TEST_F(ReviewTest, StepsThroughTheMistakesAndEndsWhereItStands)
     EXPECT_TRUE(caption().contains(app.text("s88").section(QStringLiteral("%1"), 0, 0))) << caption().toStdString();
     EXPECT_TRUE(caption().startsWith(app.text("s91").arg(1).arg(2).arg(3))) << caption().toStdString();
     EXPECT_EQ(app.state.history.redoCount, 2);
+    // Screen readers get the same sentence, with the cell of the move played.
+    EXPECT_EQ(window->board().announcement(), caption());
+    EXPECT_EQ(window->board().cursorCell(), QPoint(1, 5));
     // The played stone ringed and the better cell marked: both cells differ from plain tiles.
     const QImage marked = window->board().picture();
     EXPECT_NE(marked.copy(0, 80, 20, 20), before.copy(0, 80, 20, 20)); // A5, the computer's stone
@@ -87,6 +90,8 @@ TEST_F(ReviewTest, StepsThroughTheMistakesAndEndsWhereItStands)
     EXPECT_TRUE(caption().endsWith(app.text("s83").arg("D5")) || caption().endsWith(app.text("s83").arg("H5")))
         << caption().toStdString();
     EXPECT_EQ(app.state.history.top, 6); // the human's move, before it was played
+    EXPECT_EQ(window->board().announcement(), caption());
+    EXPECT_EQ(window->board().cursorCell(), QPoint(12, 12));
     key(Qt::Key_Right, Qt::ControlModifier); // no further mistake: nothing changes
     EXPECT_EQ(app.state.history.top, 6);
     key(Qt::Key_Left, Qt::ControlModifier);
@@ -128,6 +133,7 @@ TEST_F(ReviewTest, AGameWithoutMistakesSaysSo)
     key(Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(reviewDone());
     EXPECT_EQ(caption(), app.text("s90"));
+    EXPECT_EQ(window->board().announcement(), app.text("s90"));
     EXPECT_EQ(app.state.history.top, 4);
 }
 
