@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The review stands on the engine's threat searches alone (forcedWin below is the only
-// place that calls them), so a stronger search makes a sharper review with no change here.
+// place that calls them; the board is only loaded and moved on), so a stronger search makes
+// a sharper review with no change here.
 #include "opponent/GameReview.h"
 
 #include "opponent/master/Board.h"
@@ -64,6 +65,16 @@ Cell gameCell(int cell)
     return {static_cast<uint16_t>(master::Board::xOf(cell)), static_cast<uint16_t>(master::Board::yOf(cell))};
 }
 
+// Within two cells of a stone: where a move can stop an attack.
+bool nearStones(const master::Position& position, int x, int y)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (const int code = position.at(x + dx, y + dy); code == master::FirstSideCode || code == master::SecondSideCode)
+                return true;
+    return false;
+}
+
 uint8_t otherSide(uint8_t side)
 {
     return side == CellHuman ? CellComputer : CellHuman;
@@ -77,8 +88,8 @@ public:
 
 private:
     // The position before move `index` (after the last move when index is the count), with
-    // `side` to move.
-    void setUp(std::size_t index, uint8_t side);
+    // `side` to move; the engine's board holds it afterwards.
+    master::Position setUp(std::size_t index, uint8_t side);
     std::optional<Cell> defenceBefore(std::size_t index, Cell attack);
     bool reviewed(uint8_t side) const { return side == CellHuman || request_.computerReviewed; }
     Clock::time_point budgetEnd() const { return Clock::now() + request_.budgetPerPosition; }
@@ -89,7 +100,7 @@ private:
     master::ThreatSearch search_;
 };
 
-void Reviewer::setUp(std::size_t index, uint8_t side)
+master::Position Reviewer::setUp(std::size_t index, uint8_t side)
 {
     master::Position position(request_.boardSize, side);
     for (const PlayedMove& stone : request_.startingStones)
@@ -98,6 +109,7 @@ void Reviewer::setUp(std::size_t index, uint8_t side)
         position.set(request_.moves[i].cell.x, request_.moves[i].cell.y, request_.moves[i].side);
     board_->reset(request_.boardSize, master::Rule::FiveOrMore);
     board_->load(position);
+    return position;
 }
 
 // A cell the mover could have played before move `index` after which the other side has
@@ -106,14 +118,14 @@ void Reviewer::setUp(std::size_t index, uint8_t side)
 std::optional<Cell> Reviewer::defenceBefore(std::size_t index, Cell attack)
 {
     const PlayedMove& played = request_.moves[index];
-    setUp(index, played.side);
+    const master::Position position = setUp(index, played.side);
     std::vector<int> cells;
     const int size = request_.boardSize;
     for (int y = 1; y <= size; ++y)
         for (int x = 1; x <= size; ++x) {
-            const int cell = master::Board::cellAt(x, y);
-            if (board_->isEmpty(cell) && board_->isNearStones(cell) && cell != engineCell(played.cell))
-                cells.push_back(cell);
+            const Cell cell{static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+            if (position.at(x, y) == master::EmptyCode && nearStones(position, x, y) && cell != played.cell)
+                cells.push_back(engineCell(cell));
         }
     const auto distance = [attack](int cell) {
         return std::max(std::abs(master::Board::xOf(cell) - attack.x), std::abs(master::Board::yOf(cell) - attack.y));
