@@ -168,6 +168,29 @@ TEST_F(ReviewTest, ARecordSavedAfterPlayOpensAsTheSameGame)
     }
 }
 
+TEST_F(ReviewTest, ASavedSnapshotHasNoMovesToReviewUntilPlayGoesOn)
+{
+    play(5, 5);
+    chosen = folder.filePath("snapshot");
+    item("saveAction")->trigger();
+    chosen = folder.filePath("snapshot.sav");
+    commands().loadGame();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    ASSERT_EQ(app.state.stoneCount, 2);
+    EXPECT_FALSE(item("reviewAction")->isEnabled());
+    EXPECT_FALSE(item("saveRecordAction")->isEnabled());
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(commands().isReviewing());
+
+    play(app.state.cell(1, 1) == CellEmpty ? 1 : 2, 1);
+    EXPECT_TRUE(item("reviewAction")->isEnabled());
+    EXPECT_TRUE(item("saveRecordAction")->isEnabled());
+    key(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(commands().isReviewing());
+    ASSERT_TRUE(reviewDone());
+    EXPECT_EQ(caption(), app.text("s90"));
+}
+
 TEST_F(ReviewTest, ARefusedRecordNamesTheFileAndLineAndChangesNothing)
 {
     play(5, 5);
