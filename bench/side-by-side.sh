@@ -7,8 +7,9 @@
 # The game beside a bare Qt window of the same size, as a player meets them under Xvfb:
 # milliseconds from exec to the first mapped window, resident memory 2 s after that,
 # and the share of one core over the next seconds (game with music on and with music
-# off). Rounds are interleaved so that a busy moment hits all three alike; the table
-# gives medians and the game's figures against the bare window's.
+# off, and in Japanese with music off, which loads a font for its script). Rounds are
+# interleaved so that a busy moment hits all four alike; the table gives medians and the
+# game's figures against the bare window's.
 # Targets: first window within 1.3 x the bare window's; resident memory within bare +
 # 15 MB with music, + 8 MB without; idle CPU with music under 2 % of one core.
 # Usage: bench/side-by-side.sh [build folder] [rounds]   (defaults: build, 7)
@@ -26,6 +27,9 @@ for music in 1 0; do
     mkdir -p "$work/config-$music/Orlenda"
     printf '[General]\nMusic=%s\nSound=1\n' "$music" >"$work/config-$music/Orlenda/Quintora.conf"
 done
+mkdir -p "$work/config-ja/Orlenda"
+printf '[General]\nMusic=0\nSound=1\nLang=Languages\\\\\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.lng\n' \
+    >"$work/config-ja/Orlenda/Quintora.conf"
 
 # One line per run in $work/<name>: first map ms, resident kB, CPU %.
 measure() {
@@ -38,6 +42,7 @@ for ((round = 1; round <= rounds; ++round)); do
     measure bare 0 "$build/bench/startup/bare_window"
     XDG_CONFIG_HOME=$work/config-1 measure music "$cpu_seconds" "$build/quintora"
     XDG_CONFIG_HOME=$work/config-0 measure quiet "$cpu_seconds" "$build/quintora"
+    XDG_CONFIG_HOME=$work/config-ja measure japanese "$cpu_seconds" "$build/quintora"
 done
 
 # Median of one column of a results file.
@@ -52,11 +57,15 @@ echo
 echo "| program | first window | resident memory | idle CPU |"
 echo "| --- | --- | --- | --- |"
 printf '| bare Qt window | %s ms | %.1f MB | |\n' "$bare_ms" "$(awk -v k="$bare_kb" 'BEGIN { print k / 1024 }')"
-for name in music quiet; do
+for name in music quiet japanese; do
     ms=$(median "$name" 1)
     kb=$(median "$name" 2)
     cpu=$(median "$name" 3)
-    label=$([[ $name == music ]] && echo "game, music on" || echo "game, music off")
+    case $name in
+    music) label="game, music on" ;;
+    quiet) label="game, music off" ;;
+    japanese) label="game, music off, Japanese" ;;
+    esac
     awk -v label="$label" -v ms="$ms" -v kb="$kb" -v cpu="$cpu" -v bms="$bare_ms" -v bkb="$bare_kb" 'BEGIN {
         printf "| %s | %s ms (%.2f x bare) | %.1f MB (bare + %.1f MB) | %s %% |\n",
             label, ms, ms / bms, kb / 1024, (kb - bkb) / 1024, cpu }'

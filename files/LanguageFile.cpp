@@ -184,11 +184,26 @@ std::string languageNameOf(std::string_view fileName)
         return {};
     std::string name(fileName.substr(0, fileName.size() - 4));
     std::transform(name.begin(), name.end(), name.begin(), asciiLower);
-    if (name[0] >= 'a' && name[0] <= 'z')
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((i == 0 || name[i - 1] == ' ') && name[i] >= 'a' && name[i] <= 'z')
+            name[i] = static_cast<char>(name[i] - 'a' + 'A');
     return name;
 }
 
 void removeAmpersands(std::string& s) { std::erase(s, '&'); }
+
+std::string withoutAccelerator(std::string_view caption)
+{
+    std::string result(caption);
+    std::size_t at = 0;
+    while ((at = result.find("(&", at)) != std::string::npos) {
+        if (at + 3 < result.size() && static_cast<unsigned char>(result[at + 2]) < 0x80 && result[at + 3] == ')')
+            result.erase(at, 4);
+        else
+            ++at;
+    }
+    removeAmpersands(result);
+    return result;
+}
 
 } // namespace quintora

@@ -46,10 +46,16 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Menu caption of a language file: "ENGLISH.LNG" and "english.lng" both give "English".
 // Lower-cases ASCII letters, drops the last four characters (the extension) and capitalises
-// a leading a-z. A name of four characters or fewer gives "".
+// an a-z that begins a word, so that "Tiếng Việt.lng" keeps its second capital. A name of
+// four characters or fewer gives "".
 std::string languageNameOf(std::string_view fileName);
 
 // Deletes every "&" (accelerator marks) from s.
 void removeAmpersands(std::string& s);
+
+// A menu caption as a window caption: without its accelerator marks, and without the
+// bracketed letter in which Chinese, Japanese and Korean captions carry one ("战绩(&T)"
+// gives "战绩", "S&tatistics" gives "Statistics").
+std::string withoutAccelerator(std::string_view caption);
 
 } // namespace quintora

@@ -23,6 +23,8 @@ namespace quintora {
 namespace {
 
 constexpr int ViewSide = 100;
+// The closing line stands above the pictures' panel and is no wider.
+const QRect PicturesPanel(25, 104, 233, 121);
 
 QLabel* addLabel(QWidget* parent, const QString& text, const QRect& geometry)
 {
@@ -88,9 +90,9 @@ void ClosingScreen::buildControls()
     addFrame(this, QFrame::HLine | QFrame::Sunken, QRect(7, 72, 268, 2));
 
     closingLine_ = new QLabel(this);
-    closingLine_->move(25, 89);
+    closingLine_->move(PicturesPanel.left(), 89);
 
-    QFrame* pictures = addFrame(this, QFrame::Panel | QFrame::Sunken, QRect(25, 104, 233, 121));
+    QFrame* pictures = addFrame(this, QFrame::Panel | QFrame::Sunken, PicturesPanel);
     addPictureBox(pictures, 9, views_[0], 1);
     addPictureBox(pictures, 120, views_[1], 2);
 
@@ -117,6 +119,7 @@ void ClosingScreen::setTexts(const QString& caption, const QString& line)
 {
     setWindowTitle(caption);
     closingLine_->setText(line);
+    closingLine_->setFont(fittedFont(font(), {line}, PicturesPanel.width(), font().pixelSize(), SmallestTextPixels));
     closingLine_->adjustSize();
 }
 

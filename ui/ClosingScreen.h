@@ -45,6 +45,7 @@ public:
     QMovie* movie(int number) const;
     int viewGroup(int number) const;
     QPushButton* okButton() const { return okButton_; }
+    QLabel* closingLine() const { return closingLine_; }
 
 public slots:
     void done(int result) override;

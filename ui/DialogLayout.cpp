@@ -10,23 +10,27 @@
 
 namespace quintora {
 
-QFont largestFittingFont(QFont base, int maxPixels, const std::function<bool(const QFontMetrics&)>& fits)
+QFont largestFittingFont(QFont base, int maxPixels, const std::function<bool(const QFontMetrics&)>& fits,
+                         int minPixels)
 {
-    for (int pixels = maxPixels; pixels > 6; --pixels) {
+    for (int pixels = maxPixels; pixels > minPixels; --pixels) {
         base.setPixelSize(pixels);
         if (fits(QFontMetrics(base)))
             return base;
     }
-    base.setPixelSize(6);
+    base.setPixelSize(minPixels);
     return base;
 }
 
-QFont fittedFont(QFont base, const QStringList& texts, int width, int maxPixels)
+QFont fittedFont(QFont base, const QStringList& texts, int width, int maxPixels, int minPixels)
 {
-    return largestFittingFont(std::move(base), maxPixels, [&](const QFontMetrics& metrics) {
-        return std::all_of(texts.begin(), texts.end(),
-                           [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; });
-    });
+    return largestFittingFont(
+        std::move(base), maxPixels,
+        [&](const QFontMetrics& metrics) {
+            return std::all_of(texts.begin(), texts.end(),
+                               [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; });
+        },
+        minPixels);
 }
 
 QPoint centredOver(const QRect& main, const QSize& own)

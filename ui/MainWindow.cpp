@@ -17,6 +17,7 @@
 
 #include "assets/ArtworkSizes.h"
 #include "files/AppContext.h"
+#include "files/LanguageFile.h"
 #include "files/Links.h"
 #include "files/SettingsStore.h"
 #include "game/Statistics.h"
@@ -148,8 +149,11 @@ void MainWindow::applyTexts()
     board_->setAccessibleName(text("s47"));
     closeButton_->setAccessibleName(text("s49"));
     minimiseButton_->setAccessibleName(text("s50"));
-    statistics_->setWindowTitle(text("s30").remove(QLatin1Char('&')));
-    about_->setWindowTitle(text("s10").remove(QLatin1Char('&')));
+    const auto caption = [this](const char* key) {
+        return QString::fromStdString(withoutAccelerator(text(key).toStdString()));
+    };
+    statistics_->setWindowTitle(caption("s30"));
+    about_->setWindowTitle(caption("s10"));
     if (firstShowDone_)
         paintBackground();
 }

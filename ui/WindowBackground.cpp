@@ -60,12 +60,16 @@ WindowBackground paintWindowBackground(QSize size, const QImage& pattern, const 
     const int stripLeft = tabOffset + 5;
     const int stripRight = background.hasCaptionButtons ? background.minimiseArea.left() - TitleGap / 2
                                                         : size.width() - stripLeft;
-    const QFont font = largestFittingFont(titleFont(), TitlePixels, [&](const QFontMetrics& metrics) {
-        int width = TitleGap * static_cast<int>(titles.size() - 1);
-        for (const QString& title : titles)
-            width += metrics.horizontalAdvance(title);
-        return stripLeft + width <= stripRight;
-    });
+    const QFont font = largestFittingFont(
+        titleFont(), TitlePixels,
+        [&](const QFontMetrics& metrics) {
+            int width = TitleGap * static_cast<int>(titles.size() - 1);
+            for (const QString& title : titles)
+                width += metrics.horizontalAdvance(title);
+            return stripLeft + width <= stripRight;
+        },
+        SmallestTextPixels);
+    background.titleFont = font;
     painter.setFont(font);
     const QFontMetrics metrics(font);
     int x = stripLeft;

@@ -4,6 +4,7 @@
 
 #pragma once
 // The window's background: the skill pattern, the menu titles and the drawn caption buttons.
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,7 @@ namespace quintora {
 struct WindowBackground {
     QImage picture;
     std::array<QRect, 3> titleAreas; // where a click opens the Game, Options and Help menus
+    QFont titleFont;                  // at the size at which the titles fit their strip
     bool hasCaptionButtons = false;
     QRect closeArea;
     QRect minimiseArea;

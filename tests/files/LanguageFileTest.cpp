@@ -193,6 +193,12 @@ TEST(LanguageNames, LanguageNameOf)
         {"Fran\xC3\xA7" "ais.lng", "Fran\xC3\xA7" "ais"},
         {"FRAN\xC3\x87" "AIS.LNG", "Fran\xC3\x87" "ais"}, // only A-Z change case
         {"\xC3\xA9" "cole.lng", "\xC3\xA9" "cole"},     // a non-ASCII first letter stays
+        {"Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t.lng", "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t"}, // each word keeps its capital
+        {"tieng viet.lng", "Tieng Viet"},
+        {"EN  GB.lng", "En  Gb"},
+        {" x.lng", " X"},
+        {"Polski.lng", "Polski"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.lng", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}, // no letter case at all
         {"2nd.lng", "2nd"},
         {"x.lng", "X"},
         {".lng", ""},
@@ -219,6 +225,29 @@ TEST(LanguageNames, RemoveAmpersands)
         removeAmpersands(c.in);
         EXPECT_EQ(c.in, c.out);
     }
+}
+
+TEST(LanguageNames, WithoutAccelerator)
+{
+    struct Case {
+        const char* caption;
+        const char* expected;
+    } const cases[] = {
+        {"S&tatistics", "Statistics"},
+        {"&About Quintora", "About Quintora"},
+        {"\xE6\x88\x98\xE7\xBB\xA9(&T)", "\xE6\x88\x98\xE7\xBB\xA9"},                 // the bracketed letter goes
+        {"Quintora \xE3\x81\xAB\xE3\x81\xA4\xE3\x81\x84\xE3\x81\xA6(&A)", "Quintora \xE3\x81\xAB\xE3\x81\xA4\xE3\x81\x84\xE3\x81\xA6"},
+        {"Save(&S)...", "Save..."},
+        {"(&A)(&B)x", "x"},
+        {"((&A))", "()"},
+        {"Rock (&& roll)", "Rock ( roll)"},                // no letter in the brackets: only the marks go
+        {"(&AB)", "(AB)"},
+        {"(&\xC3\xA9)", "(\xC3\xA9)"},                            // only a one-byte letter is a bracketed mark
+        {"(&", "("},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withoutAccelerator(c.caption), c.expected) << c.caption;
 }
 
 } // namespace

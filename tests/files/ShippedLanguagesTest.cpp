@@ -23,6 +23,27 @@ const QString LanguagesDir = QStringLiteral(QUINTORA_DATA_DIR "/Languages");
 
 std::string keyOf(int n) { return "s" + std::to_string(n); }
 
+Texts load(const QString& name)
+{
+    Texts texts;
+    EXPECT_TRUE(texts.loadFromFile(QFileInfo(QDir(LanguagesDir).filePath(name)).filesystemFilePath())) << name.toStdString();
+    return texts;
+}
+
+// The keys of the English file ("s1", "s2"...), in file order: every language must have them.
+std::vector<std::string> englishKeys()
+{
+    std::vector<std::string> keys;
+    const Texts english = load(QStringLiteral("English.lng"));
+    for (const std::string& line : english.lines()) {
+        const std::string key = line.substr(0, line.find('='));
+        if (key.size() > 1 && key.size() < line.size() && key[0] == 's'
+            && key.find_first_not_of("0123456789", 1) == std::string::npos)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
 // The accelerator letter of a caption ("E&xit" gives 'x'), folded to lower case; 0 without one.
 QChar accelerator(const std::string& caption)
 {
@@ -31,17 +52,27 @@ QChar accelerator(const std::string& caption)
     return amp >= 0 && amp + 1 < text.size() ? text[amp + 1].toLower() : QChar();
 }
 
-TEST(ShippedLanguages, TheFiveLanguagesAreListed)
+TEST(ShippedLanguages, TheElevenLanguagesAreListedUnderTheirOwnNamesInByteOrder)
 {
     const LanguageMenuNames found = findLanguageNames(QStringLiteral(QUINTORA_DATA_DIR));
-    const QStringList expected = {"Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais", "Russian"};
+    const QStringList expected = {"Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais", "Polski", "Russian",
+                                  "Ti\u1ebfng Vi\u1ec7t", "\u010ce\u0161tina", "\u65e5\u672c\u8a9e",
+                                  "\u7b80\u4f53\u4e2d\u6587", "\ud55c\uad6d\uc5b4"};
     EXPECT_EQ(found.names, expected);
+    // Each name is its file's name as written (composed, as Debian and Windows keep it), so a
+    // language chosen from the menu finds its file on a file system that tells case apart.
+    for (const QString& name : found.names) {
+        EXPECT_EQ(name, name.normalized(QString::NormalizationForm_C));
+        EXPECT_TRUE(QFileInfo::exists(QDir(LanguagesDir).filePath(name + ".lng"))) << name.toStdString();
+    }
 }
 
 TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
 {
     const QStringList files = QDir(LanguagesDir).entryList({"*.lng"}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
+    ASSERT_EQ(files.size(), 11);
+    const std::vector<std::string> keys = englishKeys();
+    ASSERT_GE(keys.size(), 49u);
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         const QString path = QDir(LanguagesDir).filePath(name);
@@ -54,18 +85,12 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         Texts texts;
         std::string error;
         ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
-        std::vector<int> shipped;
-        for (int n = 1; n <= 50; ++n)
-            if (n != 25)
-                shipped.push_back(n);
-        for (int n = 81; n <= 95; ++n)
-            shipped.push_back(n);
-        for (int n : shipped) {
-            const std::string value = texts.lookup(keyOf(n));
-            EXPECT_FALSE(value.empty()) << keyOf(n) << " missing or empty";
-            EXPECT_EQ(value.find_first_of("\t"), std::string::npos) << keyOf(n);
+        for (const std::string& key : keys) {
+            const std::string value = texts.lookup(key);
+            EXPECT_FALSE(value.empty()) << key << " missing or empty";
+            EXPECT_EQ(value.find_first_of("\t"), std::string::npos) << key;
             EXPECT_EQ(value, std::string(QString::fromStdString(value).trimmed().toStdString()))
-                << keyOf(n) << " has spaces at an end";
+                << key << " has spaces at an end";
         }
         // Titles are drawn, not shown in a menu: an "&" there would be drawn as it stands.
         for (int n : {1, 4, 8, 23, 24, 26, 31, 32, 33, 34, 35})
@@ -101,16 +126,24 @@ TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
         {"skill submenu", {11, 12, 13, 38}},
     };
     for (const QString& name : QDir(LanguagesDir).entryList({"*.lng"}, QDir::Files)) {
-        Texts texts;
-        ASSERT_TRUE(texts.loadFromFile(QFileInfo(QDir(LanguagesDir).filePath(name)).filesystemFilePath()));
+        const Texts texts = load(name);
         for (const auto& [menu, keys] : menus) {
             QSet<QChar> seen;
             for (int n : keys) {
-                const QChar letter = accelerator(texts.lookup(keyOf(n)));
+                const std::string caption = texts.lookup(keyOf(n));
+                const QChar letter = accelerator(caption);
                 SCOPED_TRACE(name.toStdString() + ", " + menu + ", " + keyOf(n));
                 ASSERT_FALSE(letter.isNull()) << "no accelerator";
                 EXPECT_FALSE(seen.contains(letter)) << "accelerator used twice";
                 seen.insert(letter);
+                // A key that types it: scripts without letter case (Chinese, Japanese, Korean)
+                // carry a Latin capital in brackets instead, "新游戏(&N)".
+                EXPECT_NE(letter.toUpper(), letter.toLower()) << "accelerator is no letter with a case";
+                const std::size_t bracket = caption.find("(&");
+                if (bracket != std::string::npos) {
+                    EXPECT_TRUE(caption.size() > bracket + 3 && caption[bracket + 2] >= 'A' && caption[bracket + 2] <= 'Z'
+                                && caption[bracket + 3] == ')') << caption;
+                }
             }
         }
     }

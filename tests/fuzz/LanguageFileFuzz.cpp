@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     const std::string name = languageNameOf(bytes);
     FUZZ_CHECK(name.size() == (size > 4 ? size - 4 : 0));
-    FUZZ_CHECK(name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1) == std::string::npos);
+    for (std::size_t i = 1; i < name.size(); ++i)
+        FUZZ_CHECK(name[i - 1] == ' ' || name[i] < 'A' || name[i] > 'Z');
+    FUZZ_CHECK(withoutAccelerator(bytes).find('&') == std::string::npos);
     return 0;
 }

@@ -37,6 +37,8 @@ lintian --fail-on error,warning --tag-display-limit 0 "$changes" >"$work/lintian
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "package does not depend on the Qt libraries"
 dpkg-deb --field "$deb" Depends | grep -q soundfont || fail "package does not depend on a soundfont"
 dpkg-deb --field "$deb" Recommends | grep -q qt6-wayland || fail "package does not recommend Qt's Wayland plugin"
+dpkg-deb --field "$deb" Recommends | grep -q fonts-wqy-microhei \
+    || fail "package does not recommend a font for Chinese, Japanese and Korean"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -47,6 +49,10 @@ for f in usr/games/quintora usr/games/pbrain-quintora usr/share/quintora/Languag
          usr/share/icons/hicolor/48x48/apps/quintora.png usr/share/man/man6/quintora.6.gz \
          usr/share/man/man6/pbrain-quintora.6.gz usr/share/doc/quintora/copyright; do
     [ -e "$root/$f" ] || fail "package lacks $f"
+done
+# Every language file, whatever the letters of its name.
+for lng in "$src"/data/Languages/*.lng; do
+    [ -f "$root/usr/share/quintora/Languages/${lng##*/}" ] || fail "package lacks the language file ${lng##*/}"
 done
 
 # The command of the desktop entry, without its field codes, found on a PATH that has the
@@ -69,6 +75,16 @@ grep -E "share/quintora/Languages/English.lng\", O_RDONLY.* = [0-9]+$" "$work/tr
 if grep -q "/games/Languages" "$work/trace" && ! grep -q "share/quintora/Languages" "$work/trace"; then
     fail "the installed game looked for its data beside the executable only"
 fi
+# A stored language whose file name is not ASCII is read from the installed folder, in the
+# C locale too.
+mkdir -p "$XDG_CONFIG_HOME/Orlenda"
+printf '[General]\nLang=Languages\\\\\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.lng\n' >"$XDG_CONFIG_HOME/Orlenda/Quintora.conf"
+status=0
+LC_ALL=C timeout -s TERM 5 strace -f -qq -e trace=openat -o "$work/trace-ja" "${command[@]}" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed game ended by itself in Japanese (status $status)"
+# strace writes the bytes of the name in octal.
+grep -F -e 'share/quintora/Languages/\346\227\245\346\234\254\350\252\236.lng", O_RDONLY' "$work/trace-ja" \
+    | grep -E ' = [0-9]+$' >/dev/null || fail "the installed game did not read its Japanese language file"
 answer=$(printf 'START 10\nBEGIN\nEND\n' | pbrain-quintora)
 grep -q '^OK' <<<"$answer" || fail "the installed engine does not answer"
 echo "debian package: 1 passed, 0 failed"

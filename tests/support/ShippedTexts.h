@@ -6,6 +6,7 @@
 // The interface texts of every language file shipped in data/Languages, for tests that
 // must hold in each language.
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <utility>
@@ -22,7 +23,7 @@ inline std::vector<std::pair<QString, Texts>> shippedLanguages()
     const QDir folder(QStringLiteral(QUINTORA_DATA_DIR "Languages"));
     for (const QString& name : folder.entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name)) {
         Texts texts;
-        if (texts.loadFromFile(folder.filePath(name).toStdString()))
+        if (texts.loadFromFile(QFileInfo(folder.filePath(name)).filesystemFilePath()))
             languages.emplace_back(name, std::move(texts));
     }
     return languages;

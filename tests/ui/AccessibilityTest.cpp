@@ -163,6 +163,15 @@ TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
         EXPECT_EQ(board()->text(QAccessible::Name), text("s47"));
         EXPECT_EQ(cell(2, 7)->text(QAccessible::Name), "B7, " + text("s41"));
         EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name), text("s49"));
+        // The dialogs' captions are their menu items' texts without the accelerator, also
+        // where it stands in brackets: "战绩", not "战绩(T)".
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{window->findChild<StatisticsDialog*>(),
+                                                                          window->findChild<AboutDialog*>()}) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->windowTitle().isEmpty());
+            EXPECT_FALSE(dialog->windowTitle().contains('&') || dialog->windowTitle().contains('('))
+                << dialog->windowTitle().toStdString();
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BuildConfig.h"
+#include "ShippedTexts.h"
 #include "tools/banner/BannerPacker.h"
 #include "tools/banner/GifEncoder.h"
 #include "ui/ClosingScreen.h"
+#include "ui/DialogLayout.h"
 
 #include <QDir>
 #include <QLabel>
@@ -356,6 +358,31 @@ TEST_F(ClosingScreenTest, LayoutKeepsThePicturesWholeAndOkReady)
 
     EXPECT_EQ(dialog->focusWidget(), dialog->okButton());
     EXPECT_TRUE(dialog->okButton()->isDefault());
+}
+
+TEST_F(ClosingScreenTest, ClosingLineFitsAboveThePicturesInEveryLanguage)
+{
+    Random random(1);
+    auto dialog = makeDialog(random);
+    QStringList lines;
+    for (const auto& [name, texts] : shippedLanguages())
+        lines << QString::fromStdString(texts.lookup("s23") + ' ' + texts.lookup("s24"));
+    ASSERT_GE(lines.size(), 11);
+    lines << "Thank you for playing! Come back for another game."; // shrinks to fit
+    const QRect panel(25, 104, 233, 121);
+    for (const QString& text : lines) {
+        dialog->setTexts("Goodbye", text);
+        const QLabel* line = dialog->closingLine();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(line->text(), text);
+        EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(text));
+        EXPECT_GE(line->height(), line->fontMetrics().height());
+        EXPECT_GE(line->x(), panel.left());
+        EXPECT_LE(line->geometry().right(), panel.right());
+        EXPECT_LT(line->geometry().bottom(), panel.top());
+        EXPECT_GE(line->font().pixelSize(), SmallestTextPixels);
+        EXPECT_LE(line->font().pixelSize(), 11);
+    }
 }
 
 TEST_F(ClosingScreenTest, PicturesAnimateUntilClosedAndLeaveNoFileBehind)

@@ -140,6 +140,26 @@ TEST(StatisticsCounts, EveryCountShowsInFullInEveryLanguage)
     }
 }
 
+TEST(StatisticsCounts, NoLanguageMakesTheGridSmallerThanItsCountsDo)
+{
+    QWidget main;
+    main.setGeometry(100, 50, 400, 300);
+    main.show();
+    const auto fontPixels = [&main](const std::array<int32_t, 4>& stats, const Texts* texts) {
+        StatisticsDialog form(
+            stats, [texts](const char* key) { return texts ? QString::fromStdString(texts->lookup(key)) : QString(); },
+            &main);
+        form.show();
+        return form.grid->font().pixelSize();
+    };
+    for (const std::array<int32_t, 4>& stats : {std::array<int32_t, 4>{12, 7, 4, 1}, {99999, 99999, 99999, 99999}}) {
+        const int withoutLabels = fontPixels(stats, nullptr);
+        EXPECT_GE(withoutLabels, SmallestTextPixels);
+        for (const auto& [name, texts] : shippedLanguages())
+            EXPECT_EQ(fontPixels(stats, &texts), withoutLabels) << name.toStdString() << ", " << stats[0] << " games";
+    }
+}
+
 TEST(CentredOver, CentresAndCutsHalvesTowardZero)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ShippedTexts.h"
+#include "ui/DialogLayout.h"
 #include "ui/FrameLayout.h"
 #include "ui/WindowBackground.h"
 
@@ -29,6 +30,8 @@ TEST(TitleFit, TitlesAreNeverCutOffInAnyLanguage)
                 // as it starts from the left one (the square frame's corner is round).
                 const int stripEnd = painted.hasCaptionButtons ? painted.minimiseArea.left()
                                                                : layout.width - layout.tabOffset - 5;
+                EXPECT_GE(painted.titleFont.pixelSize(), SmallestTextPixels)
+                    << name.toStdString() << " " << static_cast<int>(style) << " " << size;
                 for (std::size_t i = 0; i < titles.size(); ++i) {
                     const QRect area = painted.titleAreas[i];
                     SCOPED_TRACE(name.toStdString() + " " + std::to_string(static_cast<int>(style)) + " "
