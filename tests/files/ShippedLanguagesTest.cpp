@@ -37,6 +37,10 @@ TEST(ShippedLanguages, TheFiveLanguagesAreListed)
     EXPECT_EQ(found.names, expected);
 }
 
+// The news a screen reader speaks for the commands: keys s61 to s66.
+constexpr int FirstSpokenNewsKey = 61;
+constexpr int LastKey = 66;
+
 TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
 {
     const QStringList files = QDir(LanguagesDir).entryList({"*.lng"}, QDir::Files);
@@ -53,8 +57,8 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         Texts texts;
         std::string error;
         ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
-        for (int n = 1; n <= 50; ++n) {
-            if (n == 25)
+        for (int n = 1; n <= LastKey; ++n) {
+            if (n == 25 || (n > 50 && n < FirstSpokenNewsKey))
                 continue;
             const std::string value = texts.lookup(keyOf(n));
             EXPECT_FALSE(value.empty()) << keyOf(n) << " missing or empty";
@@ -66,10 +70,12 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         for (int n : {1, 4, 8, 23, 24, 26, 31, 32, 33, 34, 35})
             EXPECT_EQ(texts.lookup(keyOf(n)).find('&'), std::string::npos) << keyOf(n);
         // Screen readers read the spoken texts as they stand; the place of a cell goes into %1.
-        for (int n = 39; n <= 50; ++n) {
+        for (int n = 39; n <= LastKey; ++n) {
+            if (n > 50 && n < FirstSpokenNewsKey)
+                continue;
             const std::string value = texts.lookup(keyOf(n));
             EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
-            const bool takesCell = n == 42 || n == 46 || n == 48;
+            const bool takesCell = n == 42 || n == 46 || n == 48 || n == 62;
             EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << keyOf(n);
         }
     }
