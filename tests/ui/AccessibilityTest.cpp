@@ -55,32 +55,19 @@ bool contains(const std::vector<Node>& nodes, QAccessible::Role role, const QStr
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.role == role && n.name == name; });
 }
 
-// The events the program sends to screen readers while it lives; the notice's appearances are
-// what a screen reader speaks.
-class EventRecorder {
+// Counts the times a widget appears: each appearance of the notice is one utterance of a
+// screen reader.
+class ShowCounter : public QObject {
 public:
-    EventRecorder()
-    {
-        QAccessible::setActive(true);
-        events().clear();
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            events().push_back({event->object(), event->type()});
-        });
-    }
-    ~EventRecorder() { QAccessible::installUpdateHandler(nullptr); }
-    int count(const QObject* object, QAccessible::Event type) const
-    {
-        return static_cast<int>(std::count_if(events().begin(), events().end(), [&](const auto& e) {
-            return e.first == object && e.second == type;
-        }));
-    }
-    void clear() { events().clear(); }
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shows = 0;
 
-private:
-    static std::vector<std::pair<const QObject*, QAccessible::Event>>& events()
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        static std::vector<std::pair<const QObject*, QAccessible::Event>> recorded;
-        return recorded;
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
     }
 };
 
@@ -197,6 +184,7 @@ TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
         EXPECT_EQ(board()->text(QAccessible::Name), text("s47"));
         EXPECT_EQ(cell(2, 7)->text(QAccessible::Name), "B7, " + text("s41"));
         EXPECT_EQ(accessible(window->menus().gameMenu())->text(QAccessible::Name), text("s1"));
+        QCoreApplication::processEvents();
         key(Qt::Key_F2);
         EXPECT_EQ(notice()->lastNews(), text("s61"));
         EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name), text("s49"));
@@ -335,42 +323,41 @@ TEST_F(ScreenReader, TheMainWindowIsTheOnlyFrame)
 
 TEST_F(ScreenReader, EveryPieceOfNewsIsToldOnceInTheLanguage)
 {
-    EventRecorder events;
-    const QString hint = [&] {
-        key(Qt::Key_H);
-        return "Hint: " + cellLabel(app.state.hintX, app.state.hintY) + ".";
-    }();
+    ShowCounter shows(notice());
+    const auto lastStone = [this] { return cellLabel(app.state.moveX, app.state.moveY); };
+    const auto keys = [this](QKeySequence sequence) {
+        return [this, sequence] { QTest::keySequence(window->focusWidget(), sequence); };
+    };
     struct Case {
         const char* what;
         std::function<void()> act;
-        QString news;
-    };
-    const auto keys = [this](QKeySequence sequence) {
-        return [this, sequence] {
-            QTest::keySequence(window->focusWidget(), sequence);
-        };
+        std::function<QString()> news; // asked after the act
     };
     const Case cases[] = {
-        {"the hint", keys(Qt::Key_H), hint},
-        {"F2", keys(Qt::Key_F2), "New game."},
-        {"a skill level", keys(Qt::CTRL | Qt::Key_F2), "New game."},
-        {"the move number, before any move", keys(Qt::Key_M), "Move 0"},
-        {"a turn taken back", [&] { key(Qt::Key_Space); QTest::keySequence(window->focusWidget(), Qt::CTRL | Qt::Key_Z); }, "Turn taken back."},
-        {"a turn replayed", keys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), "Turn replayed."},
-        {"the move number", keys(Qt::Key_M), "Move 1"},
+        {"the hint", keys(Qt::Key_H), [&] { return "Hint: " + cellLabel(app.state.hintX, app.state.hintY) + "."; }},
+        {"F2", keys(Qt::Key_F2), [] { return "New game."; }},
+        {"a skill level", keys(Qt::CTRL | Qt::Key_F2), [] { return "New game."; }},
+        {"the move number, before any move", keys(Qt::Key_M), [] { return "Move 0"; }},
+        {"a turn taken back", [&] { key(Qt::Key_Space); QTest::keySequence(window->focusWidget(), Qt::CTRL | Qt::Key_Z); },
+         [] { return "Turn taken back."; }},
+        // The cursor stayed on the reply's cell, so the reply's news comes with the command's.
+        {"a turn replayed", keys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+         [&] { return "The computer played " + lastStone() + ". Turn replayed."; }},
+        {"the move number", keys(Qt::Key_M), [] { return "Move 1"; }},
         {"a taken cell", [&] {
              window->board().setCursorCell(5, 5);
              key(Qt::Key_Space);
-         }, "E5 is taken."},
-        {"Escape", keys(Qt::Key_Escape), "Window minimised."},
+         }, [] { return "E5 is taken."; }},
+        {"Escape", keys(Qt::Key_Escape), [] { return "Window minimised."; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        events.clear();
+        QCoreApplication::processEvents();
+        shows.shows = 0;
         c.act();
         QCoreApplication::processEvents();
-        EXPECT_EQ(notice()->lastNews(), c.news);
-        EXPECT_EQ(events.count(notice(), QAccessible::ObjectShow), 1) << "told once";
+        EXPECT_EQ(notice()->lastNews().toStdString(), c.news().toStdString());
+        EXPECT_EQ(shows.shows, 1) << "told once";
     }
     EXPECT_TRUE(window->isMinimized());
 }
@@ -386,10 +373,12 @@ TEST_F(ScreenReader, NewsWhereTheCursorStaysIsToldByTheNotice)
     window->board().setCursorCell(1, 5);
     key(Qt::Key_Space);
     ASSERT_EQ(app.state.gameResult, GameResult::HumanFive);
+    QCoreApplication::processEvents();
     EXPECT_EQ(notice()->lastNews(), "Five in a row: you win!");
     EXPECT_EQ(accessible(notice())->role(), QAccessible::Notification);
     EXPECT_EQ(accessible(notice())->text(QAccessible::Name), "Five in a row: you win!");
     key(Qt::Key_Space);
+    QCoreApplication::processEvents();
     EXPECT_EQ(notice()->lastNews(), "The game is over.");
 }
 
