@@ -32,11 +32,19 @@ fi
 
 work=$ORCA_WORK
 pids=()
+# Orca takes its time to end after SIGTERM and may outlive the session: it gets a few seconds.
 stop_all() {
-    local pid
+    local pid i
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for ((i = 0; i < 50; i++)); do
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && break; done
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
 }
 trap stop_all EXIT
+trap 'exit 143' TERM INT
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0
 unset QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
@@ -93,6 +101,6 @@ win=
 wait_until 'win=$(xdotool search --onlyvisible --name "^Quintora$" 2>/dev/null | head -n1) && [ -n "$win" ]' 150 \
     || fail "no window named Quintora"
 # Without a window manager the keys go to the window that has the input focus.
-xdotool windowfocus --sync "$win"
+timeout 10 xdotool windowfocus --sync "$win" || fail "the window does not take the focus"
 
-"$python" "$checker" "$work/speech.txt" || fail "Orca did not say what the player needs"
+timeout 220 "$python" "$checker" "$work/speech.txt" || fail "Orca did not say what the player needs"
