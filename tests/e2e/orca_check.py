@@ -133,6 +133,28 @@ def move_cursor(speech, cursor, target, board):
     return target
 
 
+def read_dialog(speech, menu_keys, item, contents, by_tab):
+    """Opens a dialog from the Game menu with F10 and menu_keys, then Enter: Orca must read
+    every one of contents as it opens and by_tab on Tab. Escape closes it."""
+    speech.forget()
+    key("F10", *menu_keys)
+    speech.until(item, what=f"the {item} item")
+    speech.settle()
+    key("Return")
+    said = speech.until(contents[0], what=f"the {item} window")
+    said += speech.settle()
+    missing = [wanted for wanted in contents if wanted not in " ".join(said)]
+    if missing:
+        fail(f"the {item} window does not read {missing!r}: {said!r}")
+    speech.forget()
+    key("Tab")
+    said = speech.next(what=f"Tab in the {item} window")
+    if by_tab not in " ".join(said):
+        fail(f"Tab in the {item} window does not read {by_tab!r}: {said!r}")
+    key("Escape")
+    speech.settle()
+
+
 def play_game(speech, board, cursor):
     """Plays until the player's five; the cursor starts at cursor. Returns the turns played."""
     for turn in range(1, SIDE * SIDE // 2):
@@ -204,39 +226,10 @@ def main():
         key("Escape")
         speech.settle()
 
-    # The statistics: the counts when the window opens, a row of the grid by Tab.
-    speech.forget()
-    key("F10", "Up", "Up")
-    speech.until("Statistics", what="the Statistics item")
-    speech.settle()
-    key("Return")
-    said = speech.until("Games finished", what="the statistics window")
-    said += speech.settle()
-    text = " ".join(said)
-    for wanted in ("You won", "Computer won", "Drawn"):
-        if wanted not in text:
-            fail(f"the statistics window does not read {wanted!r}: {said!r}")
-    speech.forget()
-    key("Tab")
-    speech.next(what="Tab in the statistics window")
-    key("Escape")
-    speech.settle()
-
-    # The about box: the version when it opens, the links by Tab.
-    speech.forget()
-    key("F10", "Left", "Up")
-    speech.until("About", what="the About item")
-    speech.settle()
-    key("Return")
-    said = speech.until("Version", what="the about box")
-    said += speech.settle()
-    speech.forget()
-    key("Tab")
-    said = speech.next(what="Tab in the about box")
-    if not any("link" in s for s in said):
-        fail(f"Tab in the about box reads no link: {said!r}")
-    key("Escape")
-    speech.settle()
+    # The statistics and the about box: their contents as they open, a cell or a link by Tab.
+    read_dialog(speech, ["Up", "Up"], "Statistics", ["Games finished", "You won", "Computer won", "Drawn"],
+                "Games finished")
+    read_dialog(speech, ["Left", "Up"], "About", ["Version", "@"], "link")
 
     say_once(speech, ["F2"], "New game", "F2")
     # Escape hides the window; the player hears so.
