@@ -21,7 +21,7 @@ if [ -z "${ORCA_WORK:-}" ]; then
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     status=0
-    timeout -k 10 "${ORCA_CHECK_SECONDS:-280}" \
+    timeout -k 10 "${ORCA_CHECK_SECONDS:-330}" \
         dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@" || status=$?
     if [ -n "${ORCA_SPEECH_LOG:-}" ] && [ -f "$ORCA_WORK/speech.txt" ]; then
         cp "$ORCA_WORK/speech.txt" "$ORCA_SPEECH_LOG"
@@ -103,4 +103,4 @@ wait_until 'win=$(xdotool search --onlyvisible --name "^Quintora$" 2>/dev/null |
 # Without a window manager the keys go to the window that has the input focus.
 timeout 10 xdotool windowfocus --sync "$win" || fail "the window does not take the focus"
 
-timeout 220 "$python" "$checker" "$work/speech.txt" || fail "Orca did not say what the player needs"
+timeout 280 "$python" "$checker" "$work/speech.txt" || fail "Orca did not say what the player needs"

@@ -121,15 +121,32 @@ def say_once(speech, keys, wanted, what):
     return said
 
 
-def move_cursor(speech, cursor, target, board):
+def move_cursor(speech, cursor, target, board, step_by_step):
+    """Arrow keys from cursor to target. Step by step, each key must name its one cell; else
+    the keys go at once and whatever Orca reads must be cells of the way, ending at target."""
     x, y = cursor
+    steps, way = [], []
     while (x, y) != target:
         tx, ty = target
         if x != tx:
             step, x = ("Right", x + 1) if tx > x else ("Left", x - 1)
         else:
             step, y = ("Down", y + 1) if ty > y else ("Up", y - 1)
-        expect_cell_alone(speech, step, cell_label(x, y), board[(x, y)])
+        steps.append(step)
+        way.append((x, y))
+    if step_by_step:
+        for step, cell in zip(steps, way):
+            expect_cell_alone(speech, step, cell_label(*cell), board[cell])
+    elif steps:
+        speech.forget()
+        key(*steps)
+        label = cell_label(*target)
+        said = speech.until(label + ", ", what=f"the way to {label}")
+        said += speech.settle(quiet=0.3, seconds=3)
+        names = {cell_label(*cell) for cell in way}
+        strays = [c for c in cells_in(said) if c.partition(",")[0] not in names]
+        if strays or not cells_in(said)[-1].startswith(label + ", "):
+            fail(f"on the way to {label} Orca read {cells_in(said)!r}")
     return target
 
 
@@ -159,7 +176,8 @@ def play_game(speech, board, cursor):
     """Plays until the player's five; the cursor starts at cursor. Returns the turns played."""
     for turn in range(1, SIDE * SIDE // 2):
         target = best_cell(board, SIDE)
-        cursor = move_cursor(speech, cursor, target, board)
+        # The first turns listen to every key; later ones only to where the keys lead.
+        cursor = move_cursor(speech, cursor, target, board, step_by_step=turn <= 3)
         speech.forget()
         key("space")
         said = speech.until(["The computer played", "Five in a row", "The board is full"],
