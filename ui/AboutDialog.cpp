@@ -78,6 +78,11 @@ AboutDialog::AboutDialog(QWidget* mainWindow, const GameState& state, const Sett
     webLink = new ClickArea(this, [this] { openUrl_(webSiteUrl(settings_.languageFile)); });
     webLink->setGeometry(4, 155, 192, 17);
     webLink->setAccessibleName(shownAddress(build::WebSite));
+    // Screen readers read the painted lines with the title as the box opens; Tab reaches the links.
+    setAccessibleDescription(picture->accessibleName() + QStringLiteral(". ") + mailLink->accessibleName()
+                             + QStringLiteral(". ") + webLink->accessibleName() + QLatin1Char('.'));
+    mailLink->setFocusPolicy(Qt::TabFocus);
+    webLink->setFocusPolicy(Qt::TabFocus);
 }
 
 QPoint AboutDialog::placeOver(const QRect& mainFrame) const

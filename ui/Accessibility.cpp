@@ -3,14 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Click areas lie over text painted into pictures: they take their names from the window.
+// Screen readers take a frame on the bus for a top-level window and ignore the focus inside
+// one that is not active, so the main window is the frame and a bordered panel a pane.
 #include "ui/Accessibility.h"
 
 #include "ui/BoardAccessible.h"
 #include "ui/BoardWidget.h"
 #include "ui/ClickArea.h"
+#include "ui/MainWindow.h"
 #include "ui/MoveNumberBand.h"
+#include "ui/NewsNotice.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 namespace quintora {
 
@@ -41,6 +46,13 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
     // The number is a picture of digits: it is read as the text the window names it with.
     if (auto* band = qobject_cast<MoveNumberBand*>(object))
         return new QAccessibleWidget(band, QAccessible::StaticText);
+    if (auto* notice = qobject_cast<NewsNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    if (auto* window = qobject_cast<MainWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    // Only a plain frame: labels and other widgets built on QFrame keep their own roles.
+    if (auto* frame = qobject_cast<QFrame*>(object); frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(frame, QAccessible::Pane);
     return nullptr;
 }
 

@@ -15,7 +15,9 @@ namespace quintora {
 
 using artwork_sizes::TileSize;
 
-BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table)
+// A pane, not a table: screen readers read a whole row of a table whenever the focus changes
+// rows, and a row of the board is up to 35 cells. The table interface stays for navigation.
+BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Pane)
 {
 }
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The board as screen readers see it: a table whose cells say their place and their stone.
+// The board as screen readers see it: a grid of cells that say their place and their stone.
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>

@@ -229,7 +229,11 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
 void BoardWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    reportCursorToScreenReader();
+    // Back from a menu or a dialog the news was heard already.
+    announcement_.clear();
+    // Qt reports the board's own focus after this handler; the cell's focus must come after it,
+    // or the screen reader stays on the board and never reads the cell.
+    QMetaObject::invokeMethod(this, &BoardWidget::reportCursorToScreenReader, Qt::QueuedConnection);
 }
 
 void BoardWidget::setCellNamer(CellNamer namer)
@@ -240,16 +244,6 @@ void BoardWidget::setCellNamer(CellNamer namer)
 QString BoardWidget::cellName(int x, int y) const
 {
     return cellNamer_ ? cellNamer_(x, y) : QString();
-}
-
-void BoardWidget::announce(const QString& message)
-{
-    announcement_ = message;
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-    reportCursorToScreenReader();
 }
 
 // A screen reader reads the cell that takes the focus: the cursor's cell stands for the board.

@@ -52,10 +52,9 @@ public:
     using CellNamer = std::function<QString(int x, int y)>;
     void setCellNamer(CellNamer namer);
     QString cellName(int x, int y) const;
-    // News of the game, read with the cell that takes the focus next; the cursor keys drop it.
+    // The last news of the game, read with the cell that takes the focus next; the cursor
+    // keys and the focus coming back drop it.
     void setAnnouncement(const QString& message) { announcement_ = message; }
-    // Sets the news and has it read at once, with the cursor's cell.
-    void announce(const QString& message);
     const QString& announcement() const { return announcement_; }
 
 signals:

@@ -4,7 +4,11 @@
 
 #include "ui/ClickArea.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace quintora {
 
@@ -32,6 +36,28 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+// Only areas made focusable by their window take keys; Space and Enter click them.
+void ClickArea::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
+        emit clicked();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The area itself is drawn into the picture below; with the keyboard's focus it gets the
+// style's focus frame.
+void ClickArea::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 } // namespace quintora

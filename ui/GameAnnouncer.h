@@ -4,22 +4,23 @@
 
 #pragma once
 // Follows the game for keyboard players and screen readers: the cursor goes to each new
-// stone, and the computer's reply, a five, a draw, a hint and a review are announced.
+// stone, and the news of the game, of the commands and of a review is announced.
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
-#include "core/Position.h"
+#include "game/GameState.h"
 
 namespace quintora {
 
 class BoardWidget;
+class NewsNotice;
 
 class GameAnnouncer {
 public:
     using TextLookup = std::function<QString(const char* key)>;
-    GameAnnouncer(BoardWidget& board, const Position& position, TextLookup text);
+    GameAnnouncer(BoardWidget& board, NewsNotice& notice, const GameState& state, TextLookup text);
 
     // After any command: compares the position with the one seen last.
     void followGame();
@@ -29,9 +30,19 @@ public:
     // cell (x, y), where the cursor goes; off the board the cursor stays.
     void tell(const QString& news, int x, int y);
 
+    // News that only the command knows, told after the command has changed the game.
+    enum class Command { NewGame, TurnTakenBack, TurnReplayed, MoveNumberAsked, Minimised };
+    void commandDone(Command command);
+    // A stone was asked for where none can go: a taken cell, or any cell once the game is over.
+    void refusedStone(int x, int y);
+
 private:
+    // The news is read at once and stays the board's last news.
+    void tell(const QString& news);
+
     BoardWidget& board_;
-    const Position& position_;
+    NewsNotice& notice_;
+    const GameState& state_;
     TextLookup text_;
     // What the position held at the last look; a hint changes none of it.
     struct Seen {

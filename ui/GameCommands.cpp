@@ -24,6 +24,7 @@
 #include "media/MusicSwitches.h"
 #include "ui/BoardWidget.h"
 #include "ui/ComputerThinker.h"
+#include "ui/GameAnnouncer.h"
 #include "ui/MainWindow.h"
 #include "ui/ReviewMode.h"
 
@@ -115,6 +116,7 @@ void GameCommands::newGame()
     cancelThinking();
     quintora::newGame(app_.state, app_.settings, view_);
     emit changed();
+    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
 }
 
 void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
@@ -130,6 +132,7 @@ void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
     if ((button != Qt::LeftButton && button != Qt::MiddleButton) || isThinking())
         return;
     GameState& state = app_.state;
+    const bool refused = state.isOver() || (state.isPlayCell(x, y) && state.cell(x, y) != CellEmpty);
     if (!masterPlays()) {
         playAt(state, app_.settings, app_.random, view_, x, y);
     } else if (playHumanStone(state, app_.settings, view_, x, y) && computerMustChoose(state, view_)) {
@@ -137,14 +140,19 @@ void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
         choosingReply_ = true;
     }
     emit changed();
+    if (refused)
+        window_.announcer().refusedStone(x, y);
 }
 
 void GameCommands::undo()
 {
     review_->end();
     cancelThinking();
+    const int32_t turnsBefore = app_.state.history.top;
     undoTurn(app_.state, view_);
     emit changed();
+    if (app_.state.history.top != turnsBefore)
+        window_.announcer().commandDone(GameAnnouncer::Command::TurnTakenBack);
 }
 
 void GameCommands::redo()
@@ -153,8 +161,11 @@ void GameCommands::redo()
     // While the computer chooses its reply there is nothing to redo; that search goes on.
     if (app_.state.history.redoCount > 0)
         cancelThinking();
+    const int32_t turnsBefore = app_.state.history.top;
     redoTurn(app_.state, view_);
     emit changed();
+    if (app_.state.history.top != turnsBefore)
+        window_.announcer().commandDone(GameAnnouncer::Command::TurnReplayed);
 }
 
 void GameCommands::hint()
@@ -342,6 +353,7 @@ void GameCommands::setSkill(int32_t level)
     quintora::newGame(app_.state, app_.settings, view_);
     window_.setSkillPattern(level);
     emit changed();
+    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
 }
 
 void GameCommands::chooseSize(int32_t size)
@@ -353,6 +365,7 @@ void GameCommands::chooseSize(int32_t size)
     quintora::newGame(app_.state, app_.settings, view_);
     emit sizeChanged(size);
     emit changed();
+    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
 }
 
 void GameCommands::chooseSkin(int32_t tag)

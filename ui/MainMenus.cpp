@@ -13,6 +13,7 @@
 
 #include "files/AppContext.h"
 #include "game/Skins.h"
+#include "ui/GameAnnouncer.h"
 #include "ui/GameCommands.h"
 #include "ui/MainWindow.h"
 
@@ -212,6 +213,13 @@ void MainMenus::applyTexts(const std::function<QString(const char* key)>& text)
     };
     for (const auto& [key, item] : captions)
         setCaption(item, text(key));
+    // Screen readers name a menu by its window title as it opens.
+    const std::pair<const char*, QMenu*> titles[] = {
+        {"s1", gameMenu_}, {"s4", optionsMenu_}, {"s8", helpMenu_}, {"s5", languageMenu_}, {"s17", frameMenu_},
+        {"s15", sizeMenu_}, {"s6", skinMenu_}, {"s7", skillMenu_},
+    };
+    for (const auto& [key, menu] : titles)
+        menu->setWindowTitle(text(key).remove(QLatin1Char('&')));
 }
 
 void MainMenus::update(const AppContext& app)
@@ -296,7 +304,8 @@ void MainMenus::runShortcut(int key, Qt::KeyboardModifiers modifiers)
     switch (key) {
     case Qt::Key_F2: commands_.newGame(); break;
     case Qt::Key_F1: window_.openHelp(); break;
-    case Qt::Key_Escape: window_.showMinimized(); break;
+    case Qt::Key_Escape: window_.minimise(); break;
+    case Qt::Key_M: window_.announcer().commandDone(GameAnnouncer::Command::MoveNumberAsked); break;
     default: break;
     }
 }

@@ -37,6 +37,7 @@
 #include "ui/LanguageMenu.h"
 #include "ui/MainMenus.h"
 #include "ui/MoveNumberBand.h"
+#include "ui/NewsNotice.h"
 #include "ui/ScreenFit.h"
 #include "ui/ShortcutKeys.h"
 #include "ui/StatisticsDialog.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     commands_ = new GameCommands(app_, *view_, *this, *music_);
     menus_ = new MainMenus(*this, *commands_);
     titleMenus_ = new TitleMenuBar(*this, titles_, {menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()});
-    announcer_ = std::make_unique<GameAnnouncer>(*board_, app_.state, [this](const char* key) { return text(key); });
+    announcer_ = std::make_unique<GameAnnouncer>(*board_, *news_, app_.state, [this](const char* key) { return text(key); });
     board_->setCellNamer([this](int x, int y) {
         return describedCell(app_.state, x, y, [this](const char* key) { return text(key); });
     });
@@ -123,9 +124,10 @@ void MainWindow::createWidgets()
     connect(closeButton_, &ClickArea::clicked, this, &QWidget::close);
     minimiseButton_ = new ClickArea(this);
     minimiseButton_->setObjectName(QStringLiteral("minimiseButton"));
-    connect(minimiseButton_, &ClickArea::clicked, this, &QWidget::showMinimized);
+    connect(minimiseButton_, &ClickArea::clicked, this, &MainWindow::minimise);
     closeButton_->hide();
     minimiseButton_->hide();
+    news_ = new NewsNotice(this);
 }
 
 bool MainWindow::loadLanguage()
@@ -257,6 +259,13 @@ void MainWindow::showStatistics()
 void MainWindow::showAbout()
 {
     about_->exec();
+}
+
+void MainWindow::minimise()
+{
+    // Said before the window goes, while the screen reader still follows it.
+    announcer_->commandDone(GameAnnouncer::Command::Minimised);
+    showMinimized();
 }
 
 void MainWindow::openHelp()

@@ -33,6 +33,7 @@ class MainMenus;
 class MoveNumberBand;
 class MoveSound;
 class MusicPlayer;
+class NewsNotice;
 class StatisticsDialog;
 class TitleMenuBar;
 class WindowGameView;
@@ -61,6 +62,8 @@ public:
     void drawWholeBoard();
     void updateMoveNumber();
 
+    // Minimises the window and says so.
+    void minimise();
     void showStatistics();
     void showAbout();
     void openHelp();
@@ -117,6 +120,7 @@ private:
     std::array<ClickArea*, 3> titles_{}; // Game, Options, Help
     ClickArea* closeButton_ = nullptr;
     ClickArea* minimiseButton_ = nullptr;
+    NewsNotice* news_ = nullptr;
 
     // The device outlives the player and the sound that play through it.
     std::unique_ptr<AudioDevice> audio_;

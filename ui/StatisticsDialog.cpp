@@ -105,7 +105,8 @@ StatisticsDialog::StatisticsDialog(const std::array<int32_t, 4>& stats, TextLook
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
+    // Tab walks the cells, for screen readers; no cell is ever shown as chosen.
+    grid->setFocusPolicy(Qt::TabFocus);
     grid->setWordWrap(false);
     grid->setItemDelegate(new NarrowMarginCells(grid));
     grid->verticalHeader()->setMinimumSectionSize(1);
@@ -128,12 +129,17 @@ void StatisticsDialog::prepareToShow()
     for (int column = 0; column < static_cast<int>(ColumnWidths.size()); ++column)
         grid->setColumnWidth(column, fit.columnWidths[static_cast<std::size_t>(column)]);
 
+    // The whole grid as one text too: screen readers read it with the title as the window opens.
+    QStringList summary;
     for (int row = 0; row < RowCount; ++row) {
         setCell(*grid, row, 0, labels[row], Qt::AlignLeft);
         setCell(*grid, row, 1, counts[row], Qt::AlignRight);
         const QString share = row == 0 ? QString() : QString::fromStdString(shareText(stats_, row));
         setCell(*grid, row, 2, share, Qt::AlignRight);
+        summary.append(labels[row] + QStringLiteral(": ") + counts[row]
+                       + (share.trimmed().isEmpty() ? QString() : QStringLiteral(", ") + share.trimmed()));
     }
+    setAccessibleDescription(summary.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 } // namespace quintora

@@ -19,12 +19,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from five_in_a_row import COMPUTER, EMPTY, HUMAN, best_cell  # noqa: E402
+
 # This Debian's bindings offer only the action calls that newer ones call deprecated.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 Atspi.init()
 
 SIDE = 10
-HUMAN, COMPUTER, EMPTY = "your stone", "computer's stone", "empty"
 focused_names = []
 
 
@@ -59,10 +60,14 @@ def find_application():
     fail("no application named Quintora on the accessibility bus")
 
 
+def is_grid(node):
+    return "Table" in node.get_interfaces()
+
+
 def descendants(node, depth=0):
-    """Everything under node but the cells of tables."""
+    """Everything under node but the cells of grids."""
     yield node
-    if depth > 6 or node.get_role() == Atspi.Role.TABLE:
+    if depth > 6 or is_grid(node):
         return
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
@@ -86,42 +91,6 @@ def read_board(table):
                 fail(f"cell {expected} is named {name!r}")
             cells[(x, y)] = content
     return cells
-
-
-DIRECTIONS = ((1, 0), (0, 1), (1, 1), (1, -1))
-
-
-def run_length(cells, x, y, dx, dy, who):
-    """Stones of who in a row through the empty cell (x, y), and how many ends are open."""
-    count, open_ends = 1, 0
-    for sign in (1, -1):
-        cx, cy = x + sign * dx, y + sign * dy
-        while cells.get((cx, cy)) == who:
-            count += 1
-            cx, cy = cx + sign * dx, cy + sign * dy
-        if cells.get((cx, cy)) == EMPTY:
-            open_ends += 1
-    return count, open_ends
-
-
-def value(count, open_ends):
-    if count >= 5:
-        return 10**7
-    if open_ends == 0:
-        return 0
-    return (10 ** count) * (3 if open_ends == 2 else 1)
-
-
-def best_cell(cells):
-    def score(cell):
-        x, y = cell
-        attack = sum(value(*run_length(cells, x, y, dx, dy, HUMAN)) for dx, dy in DIRECTIONS)
-        defence = sum(value(*run_length(cells, x, y, dx, dy, COMPUTER)) for dx, dy in DIRECTIONS)
-        centre = -abs(x - SIDE // 2) - abs(y - SIDE // 2)
-        return (attack * 1.1 + defence, centre)
-
-    empty = [cell for cell, content in cells.items() if content == EMPTY]
-    return max(empty, key=score)
 
 
 def focused_cell(table):
@@ -149,9 +118,10 @@ def main():
     for title in ("Game", "Options", "Help"):
         if title not in buttons:
             fail(f"no push button {title!r}; found {sorted(buttons)}")
-    tables = [n for n in nodes if n.get_role() == Atspi.Role.TABLE and n.get_name() == "Board"]
+    # A pane with the table interface: screen readers read a table's whole row on each change.
+    tables = [n for n in nodes if n.get_role() == Atspi.Role.PANEL and is_grid(n) and n.get_name() == "Board"]
     if not tables:
-        fail("no table named Board")
+        fail("no grid named Board")
     table = tables[0]
     if table.get_n_rows() != SIDE or table.get_n_columns() != SIDE:
         fail(f"the board has {table.get_n_rows()} x {table.get_n_columns()} cells")
@@ -169,7 +139,7 @@ def main():
     for game in range(1, 6):
         for turn in range(SIDE * SIDE):
             cells = read_board(table)
-            target = best_cell(cells)
+            target = best_cell(cells, SIDE)
             move_cursor(table, target)
             del focused_names[:]
             key("space")

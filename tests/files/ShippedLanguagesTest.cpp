@@ -96,10 +96,10 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         for (int n : {1, 4, 8, 23, 24, 26, 31, 32, 33, 34, 35})
             EXPECT_EQ(texts.lookup(keyOf(n)).find('&'), std::string::npos) << keyOf(n);
         // Screen readers read the spoken texts as they stand; the place of a cell goes into %1.
-        for (int n = 39; n <= 50; ++n) {
+        for (int n : {39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 61, 62, 63, 64, 65, 66}) {
             const std::string value = texts.lookup(keyOf(n));
             EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
-            const bool takesCell = n == 42 || n == 46 || n == 48;
+            const bool takesCell = n == 42 || n == 46 || n == 48 || n == 62;
             EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << keyOf(n);
         }
         // The review's sentences are spoken too: the better cell goes into %1, the counts of

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -19,6 +22,7 @@
 #include "ui/CellNames.h"
 #include "ui/ClosingScreen.h"
 #include "ui/GameAnnouncer.h"
+#include "ui/NewsNotice.h"
 #include "ui/StatisticsDialog.h"
 
 #include "BuildConfig.h"
@@ -51,6 +55,22 @@ bool contains(const std::vector<Node>& nodes, QAccessible::Role role, const QStr
     return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.role == role && n.name == name; });
 }
 
+// Counts the times a widget appears: each appearance of the notice is one utterance of a
+// screen reader.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
 class ScreenReader : public MainWindowTest {
 protected:
     void SetUp() override
@@ -64,6 +84,7 @@ protected:
     }
     QAccessibleInterface* board() const { return accessible(&window->board()); }
     QAccessibleInterface* cell(int x, int y) const { return board()->tableInterface()->cellAt(y - 1, x - 1); }
+    NewsNotice* notice() const { return window->findChild<NewsNotice*>(); }
     void key(int code) { QTest::keyClick(window->focusWidget(), static_cast<Qt::Key>(code)); }
     // The dialogs declare no meta-object of their own, so findChild cannot tell them apart.
     template <class Dialog>
@@ -84,11 +105,11 @@ TEST(CellNames, ColumnsAreNamedAsInASpreadsheet)
     EXPECT_EQ(cellLabel(27, 35), "AA35");
 }
 
-TEST_F(ScreenReader, TheBoardIsATableOfCellsNamedByPlaceAndStone)
+TEST_F(ScreenReader, TheBoardIsAGridOfCellsNamedByPlaceAndStone)
 {
     QAccessibleInterface* table = board();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->role(), QAccessible::Pane) << "screen readers read whole rows of a table";
     EXPECT_EQ(table->text(QAccessible::Name), "Board");
     ASSERT_NE(table->tableInterface(), nullptr);
     EXPECT_EQ(table->tableInterface()->rowCount(), 10);
@@ -162,6 +183,10 @@ TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
             EXPECT_EQ(accessible(window->findChild<QWidget*>(name))->text(QAccessible::Name), text(key));
         EXPECT_EQ(board()->text(QAccessible::Name), text("s47"));
         EXPECT_EQ(cell(2, 7)->text(QAccessible::Name), "B7, " + text("s41"));
+        EXPECT_EQ(accessible(window->menus().gameMenu())->text(QAccessible::Name), text("s1"));
+        QCoreApplication::processEvents();
+        key(Qt::Key_F2);
+        EXPECT_EQ(notice()->lastNews(), text("s61"));
         EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name), text("s49"));
         // The dialogs' captions are their menu items' texts without the accelerator, also
         // where it stands in brackets: "战绩", not "战绩(T)".
@@ -238,12 +263,13 @@ TEST(GameNews, OnlyNewStonesAndEndsAreAnnounced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Position position;
+        GameState position;
         position.boardSize = 7;
         position.stoneCount = 4;
         BoardWidget board(nullptr);
+        NewsNotice notice(nullptr);
         board.drawWholeBoard(position, 1);
-        GameAnnouncer announcer(board, position, text);
+        GameAnnouncer announcer(board, notice, position, text);
         announcer.followGame();
         board.setAnnouncement("earlier news");
         position.stoneCount += c.addedStones;
@@ -254,6 +280,7 @@ TEST(GameNews, OnlyNewStonesAndEndsAreAnnounced)
         announcer.followGame();
         EXPECT_EQ(board.announcement(), c.news);
         EXPECT_EQ(board.cursorCell() == QPoint(3, 4), c.addedStones != 0) << "the cursor follows the last stone";
+        EXPECT_EQ(notice.lastNews(), "") << "news that moves the cursor is read with the cell it reaches";
     }
 }
 
@@ -284,6 +311,116 @@ TEST_F(ScreenReader, DialogsShowTheirTextsAndButtons)
             EXPECT_TRUE(contains(found, e.role, e.name)) << e.name.toStdString();
         dialog->hide();
     }
+}
+
+} // namespace
+} // namespace quintora::testing
+
+namespace quintora::testing {
+namespace {
+
+TEST_F(ScreenReader, TheMainWindowIsTheOnlyFrame)
+{
+    EXPECT_EQ(accessible(window.get())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(window->findChild<QWidget*>("boardPanel"))->role(), QAccessible::Pane)
+        << "a frame inside the window would be taken for a window that is not active";
+    std::vector<Node> found;
+    collect(accessible(window.get()), found);
+    for (const Node& node : found)
+        EXPECT_TRUE(node.role != QAccessible::Window && node.role != QAccessible::Border) << node.name.toStdString();
+}
+
+TEST_F(ScreenReader, EveryPieceOfNewsIsToldOnceInTheLanguage)
+{
+    ShowCounter shows(notice());
+    const auto lastStone = [this] { return cellLabel(app.state.moveX, app.state.moveY); };
+    const auto keys = [this](QKeySequence sequence) {
+        return [this, sequence] { QTest::keySequence(window->focusWidget(), sequence); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<QString()> news; // asked after the act
+    };
+    const Case cases[] = {
+        {"the hint", keys(Qt::Key_H), [&] { return "Hint: " + cellLabel(app.state.hintX, app.state.hintY) + "."; }},
+        {"F2", keys(Qt::Key_F2), [] { return "New game."; }},
+        {"a skill level", keys(Qt::CTRL | Qt::Key_F2), [] { return "New game."; }},
+        {"the move number, before any move", keys(Qt::Key_M), [] { return "Move 0"; }},
+        {"a turn taken back", [&] { key(Qt::Key_Space); QTest::keySequence(window->focusWidget(), Qt::CTRL | Qt::Key_Z); },
+         [] { return "Turn taken back."; }},
+        // The cursor stayed on the reply's cell, so the reply's news comes with the command's.
+        {"a turn replayed", keys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+         [&] { return "The computer played " + lastStone() + ". Turn replayed."; }},
+        {"the move number", keys(Qt::Key_M), [] { return "Move 1"; }},
+        {"a taken cell", [&] {
+             window->board().setCursorCell(5, 5);
+             key(Qt::Key_Space);
+         }, [] { return "E5 is taken."; }},
+        {"Escape", keys(Qt::Key_Escape), [] { return "Window minimised."; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QCoreApplication::processEvents();
+        shows.shows = 0;
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notice()->lastNews().toStdString(), c.news().toStdString());
+        EXPECT_EQ(shows.shows, 1) << "told once";
+    }
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(ScreenReader, NewsWhereTheCursorStaysIsToldByTheNotice)
+{
+    // Four stones of the player in column A and the cursor on the fifth cell: the five lands there.
+    for (int y = 1; y <= 4; ++y)
+        app.state.cell(1, y) = CellHuman;
+    app.state.stoneCount = 4;
+    window->board().setCursorCell(1, 5);
+    window->announcer().followGame();
+    window->board().setCursorCell(1, 5);
+    key(Qt::Key_Space);
+    ASSERT_EQ(app.state.gameResult, GameResult::HumanFive);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice()->lastNews(), "Five in a row: you win!");
+    EXPECT_EQ(accessible(notice())->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible(notice())->text(QAccessible::Name), "Five in a row: you win!");
+    key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice()->lastNews(), "The game is over.");
+}
+
+TEST_F(ScreenReader, MenusAreNamedAfterTheirTitles)
+{
+    const std::pair<QMenu*, QString> menus[] = {
+        {window->menus().gameMenu(), "Game"},
+        {window->menus().optionsMenu(), "Options"},
+        {window->menus().helpMenu(), "Help"},
+        {window->menus().languageMenu(), "Language"},
+    };
+    for (const auto& [menu, name] : menus)
+        EXPECT_EQ(accessible(menu)->text(QAccessible::Name), name);
+}
+
+TEST_F(ScreenReader, DialogsAreReadAsTheyOpenAndByTab)
+{
+    app.state.stats = {4, 3, 1, 0};
+    auto* statistics = dialog<StatisticsDialog>();
+    statistics->show();
+    EXPECT_EQ(accessible(statistics)->text(QAccessible::Description),
+              "Games finished: 4. You won: 3, 75%. Computer won: 1, 25%. Drawn: 0, 0%.");
+    EXPECT_TRUE(statistics->grid->focusPolicy() & Qt::TabFocus);
+    statistics->hide();
+
+    auto* about = dialog<AboutDialog>();
+    about->show();
+    EXPECT_EQ(accessible(about)->text(QAccessible::Description),
+              "Quintora, Version " + QString::fromUtf8(build::Version) + ". " + about->mailLink->accessibleName() + ". "
+                  + about->webLink->accessibleName() + ".");
+    EXPECT_TRUE(about->mailLink->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(about->webLink->focusPolicy() & Qt::TabFocus);
+    about->hide();
 }
 
 } // namespace
