@@ -184,6 +184,28 @@ TEST_F(MasterTest, UndoDuringTheSearchTakesBackOnlyTheUnansweredStone)
     EXPECT_EQ(app.state.board, afterFirstTurn);
 }
 
+TEST_F(MasterTest, UndoAndRedoWhileThinkingLeaveWholeTurnsAndALoadableGame)
+{
+    play(4, 4);
+    ASSERT_TRUE(waitForAnswer());
+    const auto afterFirstTurn = app.state.board;
+    playFreeCell();
+    ASSERT_TRUE(thinking());
+    window->menus().runShortcut(Qt::Key_Z, Qt::ControlModifier);
+    window->menus().runShortcut(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.state.board, afterFirstTurn) << "no stone of the human without its answer";
+    EXPECT_FALSE(item("redoAction")->isEnabled());
+
+    playFreeCell();
+    ASSERT_TRUE(waitForAnswer());
+    EXPECT_EQ(stones(CellHuman), 2);
+    EXPECT_EQ(stones(CellComputer), 2);
+    chosen = folder.filePath("after-the-race.sav");
+    commands().saveGame();
+    commands().loadGame();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(MasterTest, PressesWhileThinkingAreIgnored)
 {
     play(5, 5);
