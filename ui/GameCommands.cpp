@@ -5,9 +5,11 @@
 // Commands run the game's steps in the order a player sees them, then emit changed().
 #include "ui/GameCommands.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <limits>
@@ -55,6 +57,15 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
         return QFileDialog::getOpenFileName(&window_, QString(), folder, filter);
     };
     reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
+    // The file dialog's own question would not know of the ".sav" added after it, nor
+    // speak the game's language, so the game asks for the name it will write.
+    confirmReplace_ = [this](const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quintora"), question, QMessageBox::NoButton, &window_);
+        QPushButton* replace = box.addButton(app_.text("s54"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(app_.text("s57"), QMessageBox::RejectRole));
+        box.exec();
+        return box.clickedButton() == replace;
+    };
 
     thinker_ = new ComputerThinker(this);
     connect(thinker_, &ComputerThinker::thinkingChanged, this, [this](bool thinking) {
@@ -68,6 +79,11 @@ void GameCommands::setFilePickers(FilePicker save, FilePicker open)
     pickOpenFile_ = std::move(open);
 }
 
+void GameCommands::setReplaceConfirmer(ReplaceConfirmer confirm)
+{
+    confirmReplace_ = std::move(confirm);
+}
+
 void GameCommands::setErrorReporter(ErrorReporter reporter)
 {
     reportError_ = std::move(reporter);
@@ -78,7 +94,7 @@ void GameCommands::reportError(const QString& message) const
     reportError_(message);
 }
 
-void GameCommands::applyStoredSettings(bool musicAvailable)
+void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
 {
     GameState& state = app_.state;
     Settings& settings = app_.settings;
@@ -91,7 +107,8 @@ void GameCommands::applyStoredSettings(bool musicAvailable)
     settings.musicOn = settings.musicOn != 0 ? 1 : 0;
     settings.soundOn = settings.soundOn != 0 ? 1 : 0;
     if (!musicAvailable) {
-        choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
+        if (deviceMissing)
+            choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
         switchAudioOff(settings);
     }
 
@@ -200,9 +217,17 @@ void GameCommands::saveGame()
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+        return;
     const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok)
-        reportError(QStringLiteral("%1\n\n%2").arg(name, QString::fromStdString(result.error)));
+        reportFileError(name, result);
+}
+
+void GameCommands::reportFileError(const QString& name, const FileResult& result) const
+{
+    const QString reason = result.notRegularFile ? app_.text("s51") : QString::fromStdString(result.error);
+    reportError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(name), reason));
 }
 
 void GameCommands::loadGame()
@@ -213,7 +238,7 @@ void GameCommands::loadGame()
         return;
     const FileResult result = loadGameFile(QFileInfo(chosen).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok) {
-        reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
+        reportFileError(chosen, result);
         return;
     }
     // The search worked on a copy of the board just replaced; its answer must not land.

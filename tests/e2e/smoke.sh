@@ -26,9 +26,35 @@ start_game() {
     "$game" >"$work/log" 2>&1 &
     pid=$!
     stop_at_exit+=("$pid")
-    win=$(wait_window Quintora)
+    # The window of this run: another run's may be open too.
+    for _ in $(seq 100); do
+        win=$(xdotool search --onlyvisible --pid "$pid" --name '^Quintora$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "no window of run $pid"
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+
+# Plays every cell of a 5 x 5 board with the keyboard, row by row, each from the top left
+# corner (the cursor follows the computer's replies): the game is over at the end.
+play_every_cell() { # window
+    local x y i keys
+    for y in 1 2 3 4 5; do
+        for x in 1 2 3 4 5; do
+            keys=(Up Up Up Up Up Left Left Left Left Left)
+            for ((i = 1; i < x; i++)); do keys+=(Right); done
+            for ((i = 1; i < y; i++)); do keys+=(Down); done
+            xdotool key --window "$1" --delay 5 "${keys[@]}" space
+        done
+    done
+    sleep 0.5
+}
+
+end_run() { # pid
+    kill -TERM "$1"
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    fail "SIGTERM did not end run $1"
 }
 
 # Board cell (x, y) of the round frame on a 10 x 10 board: the panel sits at (24, 60).
@@ -93,4 +119,18 @@ kill -TERM "$pid"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program"
 grep -q '^Size=10$' "$conf" || fail "SIGTERM did not save the settings"
+
+# --- Two runs at once, each finishing a game: both games are counted.
+sed -i 's/^Size=.*/Size=5/; s/^s0=.*/s0=5/' "$conf"
+outcomes() { awk -F= '/^s[123]=/ { total += $2 } END { print total + 0 }' "$conf"; }
+outcomes_before=$(outcomes)
+start_game; first_win=$win; first_pid=$pid
+start_game; second_win=$win; second_pid=$pid
+play_every_cell "$first_win"
+play_every_cell "$second_win"
+import -window root "$work/two-runs.png"
+end_run "$first_pid"
+end_run "$second_pid"
+grep -q '^s0=7$' "$conf" || fail "two runs did not add up their games: $(grep '^s0=' "$conf"), 7 expected"
+[ "$(outcomes)" -eq $((outcomes_before + 2)) ] || fail "two runs did not add up their outcomes"
 echo "e2e smoke: 1 passed, 0 failed"

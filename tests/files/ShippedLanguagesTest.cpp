@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -51,9 +52,9 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         EXPECT_TRUE(QString::fromUtf8(bytes).toUtf8() == bytes) << "not UTF-8";
 
         Texts texts;
-        std::string error;
-        ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
-        for (int n = 1; n <= 50; ++n) {
+        TextsLoadReport report;
+        ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &report)) << report.systemError;
+        for (int n = 1; n <= 57; ++n) {
             if (n == 25)
                 continue;
             const std::string value = texts.lookup(keyOf(n));
@@ -71,6 +72,16 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
             EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
             const bool takesCell = n == 42 || n == 46 || n == 48;
             EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << keyOf(n);
+        }
+        // The messages about files: the file's name goes into %1, a reason or a size into %2.
+        const std::map<int, std::vector<std::string>> placeholders = {
+            {51, {}}, {52, {}}, {53, {"%1"}}, {54, {}}, {55, {"%1", "%2"}}, {56, {"%1", "%2"}}, {57, {}}};
+        for (const auto& [n, wanted] : placeholders) {
+            const std::string value = texts.lookup(keyOf(n));
+            for (const char* mark : {"%1", "%2"}) {
+                const bool wants = std::find(wanted.begin(), wanted.end(), mark) != wanted.end();
+                EXPECT_EQ(value.find(mark) != std::string::npos, wants) << keyOf(n) << " " << mark;
+            }
         }
     }
 }
