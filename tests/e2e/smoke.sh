@@ -28,12 +28,22 @@ start_game() {
     stop_at_exit+=("$pid")
     # The window of this run: another run's may be open too.
     for _ in $(seq 100); do
-        win=$(xdotool search --onlyvisible --pid "$pid" --name '^Quintora$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
+        win=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quintora$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
         sleep 0.1
     done
     [ -n "$win" ] || fail "no window of run $pid"
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+
+# Types into the file dialog once it is there and has the keys: on a busy machine it may
+# take longer to come up than a fixed pause.
+type_into_dialog() { # title text
+    local dialog
+    dialog=$(wait_window "$1")
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.5
+    xdotool type --delay 20 "$2"
 }
 
 # Plays every cell of a 5 x 5 board with the keyboard, row by row, each from the top left
@@ -74,8 +84,7 @@ click_cell 6 5
 click_cell 7 5
 board_shot "$work/played.png"
 xdotool key --window "$win" ctrl+s
-sleep 1
-xdotool type --delay 20 "$work/game"
+type_into_dialog "Save As" "$work/game"
 import -window root "$work/dialog.png"
 xdotool key Return
 sleep 1
@@ -105,8 +114,7 @@ colours=$(convert "$work/banner.png" -format %k info:)
 start_game
 board_shot "$work/fresh.png"
 xdotool key --window "$win" ctrl+l
-sleep 1
-xdotool type --delay 20 "$work/game.sav"
+type_into_dialog Open "$work/game.sav"
 xdotool key Return
 sleep 1
 board_shot "$work/loaded.png"
@@ -124,10 +132,12 @@ grep -q '^Size=10$' "$conf" || fail "SIGTERM did not save the settings"
 sed -i 's/^Size=.*/Size=5/; s/^s0=.*/s0=5/' "$conf"
 outcomes() { awk -F= '/^s[123]=/ { total += $2 } END { print total + 0 }' "$conf"; }
 outcomes_before=$(outcomes)
-start_game; first_win=$win; first_pid=$pid
-start_game; second_win=$win; second_pid=$pid
-play_every_cell "$first_win"
-play_every_cell "$second_win"
+# The second run starts before the first ends, so both read the counters before either
+# writes them; each game is played while its window is the newest, which has the keys.
+start_game; first_pid=$pid
+play_every_cell "$win"
+start_game; second_pid=$pid
+play_every_cell "$win"
 import -window root "$work/two-runs.png"
 end_run "$first_pid"
 end_run "$second_pid"
