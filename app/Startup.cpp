@@ -37,6 +37,8 @@ std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink&
         // again, and the default is what closing stores.
         showMessage(window->lastLanguageError(), QStringLiteral("Quintora"));
         app.settings.languageFile = DefaultLanguageFile;
+    } else if (const QString notice = window->lastLanguageNotice(); !notice.isEmpty()) {
+        showMessage(notice, QStringLiteral("Quintora"));
     }
     return window;
 }

@@ -22,8 +22,9 @@ using MessageSink = std::function<void(const QString& text, const QString& capti
 bool loadDefaultTexts(AppContext& app, const MessageSink& showMessage);
 
 // Creates the windows, reads the settings, frames the main window and applies the stored
-// language. When that language cannot be read: a message naming the file, then the default
-// language, which the settings then name.
+// language. When that language cannot be read, or lies outside the languages folder: a
+// message naming the file, then the default language, which the settings then name. A
+// file whose overlong lines were cut gets a message too.
 std::unique_ptr<MainWindow> createMainWindow(AppContext& app, const MessageSink& showMessage);
 
 } // namespace quintora

@@ -49,8 +49,9 @@ void keepDataOnTermination(QObject* owner, std::function<void()> keepData)
     action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    // A closed terminal or an ended session sends SIGHUP: the same request to end.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(number, &action, nullptr);
 #endif
 }
 

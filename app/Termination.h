@@ -9,8 +9,8 @@ class QObject;
 
 namespace quintora {
 
-// Runs keepData on the window thread when the process is asked to end by SIGTERM or
-// SIGINT, or when the desktop session ends, so that a run's statistics and settings are
+// Runs keepData on the window thread when the process is asked to end by SIGTERM, SIGINT
+// or SIGHUP, or when the desktop session ends, so that a run's statistics and settings are
 // kept even though nobody sees the closing screen. The handler stays for the process's life.
 void keepDataOnTermination(QObject* owner, std::function<void()> keepData);
 

@@ -6,7 +6,9 @@
 #include "files/BannerFile.h"
 
 #include <array>
-#include <fstream>
+#include <cstdio>
+
+#include "game/RegularFile.h"
 
 namespace quintora {
 
@@ -16,20 +18,20 @@ namespace {
 // of the file, so a header that promises more than the file holds cannot mislead us.
 class BannerReader {
 public:
-    explicit BannerReader(const std::filesystem::path& file) : in_(file, std::ios::binary)
+    explicit BannerReader(const std::filesystem::path& file) : opened_(openRegularFile(file))
     {
-        if (!in_)
+        std::FILE* const in = opened_.file.get();
+        if (in == nullptr || std::fseek(in, 0, SEEK_END) != 0)
             return;
-        in_.seekg(0, std::ios::end);
-        const std::streamoff size = in_.tellg();
-        in_.seekg(0, std::ios::beg);
-        if (size < 0 || !in_)
+        const long size = std::ftell(in);
+        if (size < 0 || std::fseek(in, 0, SEEK_SET) != 0)
             return;
         size_ = size;
         open_ = true;
     }
 
     bool isOpen() const { return open_; }
+    bool isNotRegularFile() const { return opened_.notRegularFile; }
 
     bool readInt32(int32_t& value)
     {
@@ -64,9 +66,8 @@ public:
     {
         if (!fits(count))
             return false;
-        in_.seekg(count, std::ios::cur);
         position_ += count;
-        return static_cast<bool>(in_);
+        return std::fseek(opened_.file.get(), static_cast<long>(position_), SEEK_SET) == 0;
     }
 
 private:
@@ -76,12 +77,12 @@ private:
     {
         if (!fits(count))
             return false;
-        in_.read(target, count);
+        const std::size_t got = std::fread(target, 1, static_cast<std::size_t>(count), opened_.file.get());
         position_ += count;
-        return in_.gcount() == count;
+        return got == static_cast<std::size_t>(count);
     }
 
-    std::ifstream in_;
+    OpenedFile opened_;
     int64_t size_ = 0;
     int64_t position_ = 0;
     bool open_ = false;
@@ -136,7 +137,8 @@ BannerIndex loadBannerIndex(const std::filesystem::path& file)
     BannerReader reader(file);
     int32_t storedCount = 0;
     if (!reader.isOpen()) {
-        index.fault = "cannot be opened";
+        index.notRegularFile = reader.isNotRegularFile();
+        index.fault = index.notRegularFile ? "not a regular file" : "cannot be opened";
         return index;
     }
     if (!reader.readInt32(storedCount)) {

@@ -34,12 +34,14 @@ struct BannerIndex {
     int32_t groupCount = 0;
     std::vector<BannerGroup> groups; // group g at groups[g - 1]
     std::string fault; // why reading stopped early; empty when the whole file was read
+    bool notRegularFile = false; // a FIFO, a device or a folder in its place, left unread
 
     // The group numbered from 1; nullptr outside 1..groupCount.
     const BannerGroup* group(int32_t number) const;
 };
 
-// Reads the whole file once and keeps the headers. A missing file gives groupCount 0,
+// Reads the whole file once and keeps the headers, refusing without waiting anything but a
+// regular file. A missing file gives groupCount 0,
 // and so does a group count outside 0..MaxBannerGroups; a later fault (a group without
 // images, a data size outside the limits, a file shorter than its headers say) keeps the
 // groups read whole before it.

@@ -40,6 +40,13 @@ QString findEntryAnyCase(const QDir& dir, const QString& name, EntryKind kind)
 
 QString withTrailingSlash(const QString& dir) { return dir.endsWith('/') ? dir : dir + '/'; }
 
+// The parts of a stored path, which may use "\\" or "/" between them.
+QStringList pathParts(const QString& relativePath)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]+"));
+    return relativePath.split(separators, Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 QString dataDirFor(const QString& executableDir)
@@ -59,8 +66,7 @@ QString dataDir() { return dataDirFor(QCoreApplication::applicationDirPath()); }
 
 QString resolveDataPath(const QString& dataDir, const QString& relativePath)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]+"));
-    const QStringList parts = relativePath.split(separators, Qt::SkipEmptyParts);
+    const QStringList parts = pathParts(relativePath);
     QString path = dataDir;
     bool found = true;
     for (const QString& part : parts) {
@@ -71,6 +77,23 @@ QString resolveDataPath(const QString& dataDir, const QString& relativePath)
         path = withTrailingSlash(path) + (found ? entry : part);
     }
     return path;
+}
+
+bool isInLanguagesFolder(const QString& relativePath)
+{
+    QStringList kept;
+    for (const QString& part : pathParts(relativePath)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (kept.isEmpty())
+                return false;
+            kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    return kept.size() >= 2 && kept.first().compare(LanguagesFolder, Qt::CaseInsensitive) == 0;
 }
 
 LanguageMenuNames findLanguageNames(const QString& dataDir)

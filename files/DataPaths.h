@@ -25,6 +25,11 @@ QString dataDir();
 // when found, the given one otherwise (so that a failed load names the path it tried).
 QString resolveDataPath(const QString& dataDir, const QString& relativePath);
 
+// Whether a stored language path, relative to the data folder, names something inside its
+// "Languages" folder (any letter case) once its "." and ".." parts are resolved, so that the
+// setting cannot make the game read a file elsewhere.
+bool isInLanguagesFolder(const QString& relativePath);
+
 struct LanguageMenuNames {
     QStringList names; // sorted by their UTF-8 bytes, at most MaxLanguageItems
     int omitted = 0;   // names found beyond MaxLanguageItems, left out of the menu

@@ -5,10 +5,11 @@
 // Language files are plain key=value text in UTF-8 or, failing that, Latin-1.
 #include "files/LanguageFile.h"
 
+#include "game/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 
 namespace quintora {
@@ -73,14 +74,29 @@ std::string latin1ToUtf8(std::string_view s)
     return out;
 }
 
-std::vector<std::string> splitLines(std::string_view text)
+// The first `limit` bytes of a UTF-8 line, or fewer so that no character is cut in two.
+std::string_view cutToLimit(std::string_view line, std::size_t limit)
+{
+    if (line.size() <= limit)
+        return line;
+    std::size_t end = limit;
+    while (end > 0 && isContinuation(static_cast<unsigned char>(line[end])))
+        --end;
+    return line.substr(0, end);
+}
+
+std::vector<std::string> splitLines(std::string_view text, std::size_t& cutLines)
 {
     std::vector<std::string> lines;
+    const auto keep = [&lines, &cutLines](std::string_view line) {
+        cutLines += line.size() > MaxLanguageLineBytes ? 1 : 0;
+        lines.emplace_back(cutToLimit(line, MaxLanguageLineBytes));
+    };
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\r' || text[i] == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
+            keep(text.substr(start, i - start));
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             start = i + 1;
@@ -88,31 +104,18 @@ std::vector<std::string> splitLines(std::string_view text)
         ++i;
     }
     if (start < text.size())
-        lines.emplace_back(text.substr(start));
+        keep(text.substr(start));
     return lines;
 }
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::FILE* openForReading(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 std::string errorText(int code) { return std::generic_category().message(code); }
 
 } // namespace
 
-void Texts::loadFromBytes(std::string_view bytes)
+std::size_t Texts::loadFromBytes(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
     std::string text;
@@ -124,25 +127,32 @@ void Texts::loadFromBytes(std::string_view bytes)
     } else {
         text = latin1ToUtf8(bytes);
     }
-    lines_ = splitLines(text);
+    std::size_t cutLines = 0;
+    lines_ = splitLines(text, cutLines);
+    return cutLines;
 }
 
-bool Texts::loadFromFile(const std::filesystem::path& path, std::string* systemError)
+bool Texts::loadFromFile(const std::filesystem::path& path, TextsLoadReport* report)
 {
-    auto fail = [systemError](int code) {
-        if (systemError)
-            *systemError = errorText(code);
+    TextsLoadReport ignored;
+    TextsLoadReport& told = report != nullptr ? *report : ignored;
+    auto fail = [&told](int code) {
+        told.systemError = errorText(code);
         return false;
     };
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(openForReading(path));
-    if (!file)
-        return fail(errno != 0 ? errno : ENOENT);
+    const OpenedFile opened = openRegularFile(path);
+    if (opened.notRegularFile) {
+        told.notRegularFile = true;
+        return false;
+    }
+    if (!opened.file)
+        return fail(opened.error != 0 ? opened.error : ENOENT);
+    std::FILE* const file = opened.file.get();
 
     std::string bytes;
     char buffer[16384];
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
         // Whatever follows a byte 0 is ignored anyway, so reading stops there.
         const std::size_t kept = static_cast<std::size_t>(std::find(buffer, buffer + got, '\0') - buffer);
         bytes.append(buffer, kept);
@@ -151,12 +161,12 @@ bool Texts::loadFromFile(const std::filesystem::path& path, std::string* systemE
         if (bytes.size() > MaxLanguageFileBytes)
             return fail(EFBIG);
         if (got < sizeof buffer) {
-            if (std::ferror(file.get()))
-                return fail(errno != 0 ? errno : EIO); // e.g. the path names a folder
+            if (std::ferror(file))
+                return fail(errno != 0 ? errno : EIO);
             break;
         }
     }
-    loadFromBytes(bytes);
+    told.cutLines = loadFromBytes(bytes);
     return true;
 }
 

@@ -16,17 +16,28 @@ namespace quintora {
 // Files larger than this are refused: no language file comes near it, and a wrong path
 // must not make the program swallow a huge file.
 inline constexpr std::size_t MaxLanguageFileBytes = 1024 * 1024;
+// Longer lines are cut here: no text of the game comes near it, and every repaint would
+// measure a text as long as the file.
+inline constexpr std::size_t MaxLanguageLineBytes = 1024;
+
+// What loading a file found besides its texts.
+struct TextsLoadReport {
+    std::string systemError;     // the system's description of why it could not be read
+    bool notRegularFile = false; // refused unread: a FIFO, a device or a folder
+    std::size_t cutLines = 0;    // lines longer than MaxLanguageLineBytes, cut there
+};
 
 // The lines of the current language file, always held as UTF-8.
 class Texts {
 public:
     // Replaces the lines with those of bytes. Valid UTF-8 is taken as it is (a leading
-    // byte order mark is dropped); anything else is read as Latin-1.
-    void loadFromBytes(std::string_view bytes);
+    // byte order mark is dropped); anything else is read as Latin-1. Lines longer than
+    // MaxLanguageLineBytes are cut there, at a character's start; returns how many were.
+    std::size_t loadFromBytes(std::string_view bytes);
 
-    // Reads a whole file. On failure the lines stay as they were, false is returned and
-    // systemError (when given) receives the system's description of the problem.
-    bool loadFromFile(const std::filesystem::path& path, std::string* systemError = nullptr);
+    // Reads a whole file; anything but a regular file is refused without waiting on it. On
+    // failure the lines stay as they were, false is returned and report (when given) says why.
+    bool loadFromFile(const std::filesystem::path& path, TextsLoadReport* report = nullptr);
 
     // Everything after "key=" on the first line whose part before its first "=" equals
     // key, ignoring ASCII letter case; nothing when no line matches.

@@ -7,11 +7,18 @@
 
 #include "game/Skins.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace quintora {
 namespace {
@@ -81,6 +88,51 @@ private:
     const QStringList keys_;
 };
 
+// A counter read from the store: one below 0 (a hand-edited or damaged file) reads as 0.
+int32_t storedCount(const Reader& read, const char* name)
+{
+    return std::max(read.integer(name, 0), 0);
+}
+
+// A counter stops at the 32-bit maximum instead of wrapping round.
+int32_t added(int32_t stored, int32_t counted)
+{
+    const int64_t sum = int64_t{stored} + std::max(counted, 0);
+    return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+}
+
+// Two runs of the game closing at once must not both read the counters before either
+// writes them. The lock lies beside the store's file, whose folder is made first so that
+// the first run to close takes the same lock as the others.
+QString countersLockPath(const QSettings& store)
+{
+#ifdef Q_OS_WIN
+    if (store.format() == QSettings::NativeFormat) // the registry: no folder of its own
+        return QDir::temp().filePath(QStringLiteral("Quintora.counters.lock"));
+#endif
+    const QFileInfo file(store.fileName());
+    QDir().mkpath(file.absolutePath());
+    return file.absoluteFilePath() + QStringLiteral(".counters.lock");
+}
+
+// The store says only that it could not write; what the system says when asked to make
+// a file of its size in its folder is the reason the player can act on.
+QString whyUnwritable(const QString& storeFile)
+{
+    const QFileInfo file(storeFile);
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(file.absolutePath()).toStdString(), error);
+    if (error)
+        return QString::fromStdString(error.message());
+    QTemporaryFile probe(file.absolutePath() + QStringLiteral("/.Quintora-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    const QByteArray bytes(static_cast<qsizetype>(std::max<qint64>(file.size(), 4096)), ' ');
+    if (probe.write(bytes) != bytes.size() || !probe.flush())
+        return probe.errorString();
+    return QStringLiteral("the file could not be replaced");
+}
+
 class Writer {
 public:
     explicit Writer(QSettings& store) : store_(store), keys_(store.childKeys()) {}
@@ -121,14 +173,25 @@ bool loadSettings(QSettings& store, GameState& state, Settings& settings)
     settings.musicOn = read.integer("Music", DefaultSwitch);
     settings.soundOn = read.integer("Sound", DefaultSwitch);
     for (std::size_t i = 0; i < state.stats.size(); ++i)
-        state.stats[i] = read.integer(StatsNames[i], 0);
+        state.stats[i] = storedCount(read, StatsNames[i]);
     return true;
 }
 
-bool saveSettings(QSettings& store, const GameState& state, const Settings& settings)
+StoreWrite saveSettings(QSettings& store, const GameState& state, const Settings& settings)
 {
     if (store.status() == QSettings::AccessError || !store.isWritable())
-        return false;
+        return {false, whyUnwritable(store.fileName())};
+    QLockFile lock(countersLockPath(store));
+    // A run that holds the lock for longer has hung; closing goes on rather than wait for it.
+    constexpr int LockWaitMs = 5000;
+    const bool locked = lock.tryLock(LockWaitMs);
+    store.sync(); // the counters as another run may have stored them since this one started
+    std::array<int32_t, 4> counters{};
+    {
+        const Reader read(store);
+        for (std::size_t i = 0; i < counters.size(); ++i)
+            counters[i] = added(storedCount(read, StatsNames[i]), state.countedThisRun[i]);
+    }
     Writer put(store);
     put("Skill", settings.skillLevel);
     put("Size", state.boardSize);
@@ -137,10 +200,14 @@ bool saveSettings(QSettings& store, const GameState& state, const Settings& sett
     put("Music", settings.musicOn);
     put("Sound", settings.soundOn);
     put("Lang", QString::fromStdString(settings.languageFile));
-    for (std::size_t i = 0; i < state.stats.size(); ++i)
-        put(StatsNames[i], state.stats[i]);
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        put(StatsNames[i], counters[i]);
     store.sync();
-    return store.status() != QSettings::AccessError;
+    if (locked)
+        lock.unlock();
+    if (store.status() == QSettings::AccessError)
+        return {false, whyUnwritable(store.fileName())};
+    return {};
 }
 
 } // namespace quintora

@@ -7,6 +7,7 @@
 #include "game/Settings.h"
 
 #include <QSettings>
+#include <QString>
 
 #include <memory>
 
@@ -20,12 +21,21 @@ std::unique_ptr<QSettings> openUserSettings();
 
 // Reads every value into its variable (BoardSize and Stats into state, the rest into
 // settings); an absent value, or one that is not of its kind (Skill=abc), gives the
-// variable its default. Returns false, reading nothing, when the store cannot be opened.
+// variable its default, and a counter below 0 reads as 0. Returns false, reading nothing,
+// when the store cannot be opened.
 bool loadSettings(QSettings& store, GameState& state, Settings& settings);
 
+// Whether the store was written, and if not the system's reason.
+struct StoreWrite {
+    bool ok = true;
+    QString reason;
+};
+
 // Writes every value under its canonical name, removing copies of it that differ only in
-// letter case. Returns false when the store cannot be written; nothing is written when it
-// could not be opened.
-bool saveSettings(QSettings& store, const GameState& state, const Settings& settings);
+// letter case. The counters are those stored by now plus what this run counted
+// (state.countedThisRun), read and written under a lock that other runs of the game take
+// too, so that runs closing one after another add up. The earlier file stays whole when
+// the new one cannot be written.
+StoreWrite saveSettings(QSettings& store, const GameState& state, const Settings& settings);
 
 } // namespace quintora

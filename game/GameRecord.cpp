@@ -6,9 +6,12 @@
 #include "game/GameRecord.h"
 
 #include "core/WinningLine.h"
+#include "game/RegularFile.h"
+#include "game/Statistics.h"
 
 #include <charconv>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 
@@ -144,6 +147,7 @@ GameRecord recordOfGame(const GameState& state)
 
 void applyGameRecord(const GameRecord& record, GameState& state)
 {
+    countFinishedGame(state);
     state.board.fill(CellEmpty);
     state.boardSize = record.boardSize;
     writeBorder(state);
@@ -175,6 +179,7 @@ void applyGameRecord(const GameRecord& record, GameState& state)
         else
             state.history.last().result = GameResult::FullBoard;
     }
+    state.arrivedFinished = state.isOver();
 }
 
 FileResult saveRecordFile(const std::filesystem::path& chosen, const GameState& state)
@@ -185,21 +190,24 @@ FileResult saveRecordFile(const std::filesystem::path& chosen, const GameState& 
 
 RecordFileResult loadRecordFile(const std::filesystem::path& source, GameState& state)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in.is_open())
-        return {false, std::error_code(errno, std::generic_category()).message(), std::nullopt, 0};
+    const OpenedFile in = openRegularFile(source);
+    if (in.notRegularFile)
+        return {{false, std::make_error_code(std::errc::invalid_argument).message(), true}, std::nullopt, 0};
+    if (!in.file)
+        return {{false, std::error_code(in.error, std::generic_category()).message()}, std::nullopt, 0};
     // The largest board's game with long times and the manager's lines is far below this.
     constexpr std::size_t MaxRecordBytes = 1 << 20;
     std::string text(MaxRecordBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        return {false, std::error_code(errno, std::generic_category()).message(), std::nullopt, 0};
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    errno = 0;
+    const std::size_t got = std::fread(text.data(), 1, text.size(), in.file.get());
+    if (std::ferror(in.file.get()))
+        return {{false, std::error_code(errno, std::generic_category()).message()}, std::nullopt, 0};
+    text.resize(got);
     const RecordReading reading = readGameRecord(text);
     if (!reading.record)
-        return {false, {}, reading.fault, reading.line};
+        return {{false, {}}, reading.fault, reading.line};
     applyGameRecord(*reading.record, state);
-    return {true, {}, std::nullopt, 0};
+    return {{true, {}}, std::nullopt, 0};
 }
 
 } // namespace quintora

@@ -49,15 +49,16 @@ GameRecord recordOfGame(const GameState& state);
 
 // Puts the record's game on the board at its last position with every move in the undo
 // history, as if it had been played here; a record's moves must have been read as legal.
+// The game it replaces is counted if play finished it; a record that arrives finished is
+// not counted again.
 void applyGameRecord(const GameRecord& record, GameState& state);
 
 FileResult saveRecordFile(const std::filesystem::path& chosen, const GameState& state);
 
-// A record that cannot be read from the disk (error), or that is refused (fault and
-// line); either leaves the game on the board as it was.
+// A record that cannot be read from the disk (file), or that is refused (fault and line);
+// either leaves the game on the board as it was.
 struct RecordFileResult {
-    bool ok = false;
-    std::string error;
+    FileResult file;
     std::optional<RecordFault> fault;
     int line = 0;
 };

@@ -22,6 +22,12 @@ struct GameState : Position {
     int32_t hintX = 0; // the cell marked by the hint, or (0, 0)
     int32_t hintY = 0;
     std::array<int32_t, 4> stats{};
+    // What this run added to stats: closing adds it to the counters stored by then, which
+    // another run of the game may have raised meanwhile.
+    std::array<int32_t, 4> countedThisRun{};
+    // The finished game on the board came from a file, not from play: it was counted when
+    // it was played and is not counted again when it is left.
+    bool arrivedFinished = false;
 };
 
 // Adds one to a counter that stops at the 32-bit maximum instead of wrapping round.

@@ -6,14 +6,17 @@
 #include "game/SavedGame.h"
 #include "game/DurableWrite.h"
 #include "game/PlausibleGame.h"
+#include "game/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <tuple>
 
 #include "game/Skins.h"
+#include "game/Statistics.h"
 
 namespace quintora {
 namespace fs = std::filesystem;
@@ -99,12 +102,13 @@ std::string systemText(int error)
     return std::generic_category().message(error);
 }
 
-// A name beside the target that no file uses yet, so that nothing of the user's is overwritten.
+// A name beside the target that no file uses yet, so that nothing of the user's is
+// overwritten. It is short, since the target's own name may already be as long as the
+// system allows.
 std::optional<fs::path> freeTemporaryName(const fs::path& target)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target;
-        candidate += attempt == 0 ? std::string(".tmp") : "." + std::to_string(attempt) + ".tmp";
+        const fs::path candidate = target.parent_path() / (".quintora-" + std::to_string(attempt) + ".tmp");
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(candidate, ec)))
             return candidate;
@@ -115,6 +119,13 @@ std::optional<fs::path> freeTemporaryName(const fs::path& target)
 FileResult failed(std::string text)
 {
     return {false, std::move(text)};
+}
+
+FileResult notARegularFile()
+{
+    FileResult result = failed(std::make_error_code(std::errc::invalid_argument).message());
+    result.notRegularFile = true;
+    return result;
 }
 
 FileResult fileResultOf(const WriteOutcome& outcome)
@@ -156,6 +167,7 @@ void applySavedGame(const SavedGame& game, GameState& state, Settings& settings)
 {
     headerOf(state, settings) = headerOf(game);
     state.board = game.board;
+    state.arrivedFinished = game.gameResult != GameResult::InPlay;
     forgetHistory(state);
     state.stoneCount = countStones(state);
 }
@@ -210,6 +222,9 @@ FileResult writeFileSafely(const fs::path& chosen, std::span<const uint8_t> byte
     const fs::path target = linkedFile(chosen, ec);
     if (ec)
         return failed(ec.message());
+    // A FIFO or a device would be replaced by a regular file, or be written into.
+    if (namesOtherThanRegularFile(target))
+        return notARegularFile();
     const bool replacing = fs::exists(target, ec);
     if (replacing) {
         // Renaming would replace a file the user made read-only; refuse as a plain write would.
@@ -249,20 +264,22 @@ FileResult writeFileSafely(const fs::path& chosen, std::span<const uint8_t> byte
 
 FileResult loadGameFile(const fs::path& source, GameState& state, Settings& settings)
 {
-    errno = 0;
-    std::ifstream in(source, std::ios::binary);
-    if (!in.is_open())
-        return failed(systemText(errno));
+    const OpenedFile in = openRegularFile(source);
+    if (in.notRegularFile)
+        return notARegularFile();
+    if (!in.file)
+        return failed(systemText(in.error));
     // One byte more than a saved game has tells a longer file from a sound one.
     std::array<uint8_t, SavedGameFileBytes + 1> buffer{};
     errno = 0;
-    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad())
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in.file.get());
+    if (std::ferror(in.file.get()))
         return failed(systemText(errno));
-    const LoadResult loaded
-        = decodeSavedGame(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(in.gcount())));
+    const LoadResult loaded = decodeSavedGame(std::span<const uint8_t>(buffer.data(), got));
     if (!loaded.game)
         return failed(loaded.error);
+    // The game the load replaces is left as by a new game.
+    countFinishedGame(state);
     applySavedGame(*loaded.game, state, settings);
     return {true, {}};
 }

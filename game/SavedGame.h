@@ -46,6 +46,8 @@ struct LoadResult {
 struct FileResult {
     bool ok = false;
     std::string error;
+    // The name is no regular file (a FIFO, a device, a folder): it was neither read nor replaced.
+    bool notRegularFile = false;
 };
 
 SavedGame savedGameOf(const GameState& state, const Settings& settings);
@@ -72,8 +74,10 @@ FileResult saveGameFile(const std::filesystem::path& chosen, const GameState& st
 // The same safe replacement for any file's bytes (game records too).
 FileResult writeFileSafely(const std::filesystem::path& chosen, std::span<const uint8_t> bytes);
 
-// Reads and checks the whole file before the game on the board is replaced; a file that
-// cannot be read or is refused leaves state and settings exactly as they were.
+// Reads and checks the whole file, refusing anything but a regular file without waiting on
+// it, before the game on the board is replaced, and counts the game it replaces if play
+// finished it; a file that cannot be read or is refused leaves state and settings exactly
+// as they were.
 FileResult loadGameFile(const std::filesystem::path& source, GameState& state, Settings& settings);
 
 } // namespace quintora

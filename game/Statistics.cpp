@@ -7,20 +7,31 @@
 
 namespace quintora {
 
+namespace {
+
+void countInto(GameState& state, StatsIndex outcome)
+{
+    for (const StatsIndex counter : {FinishedGames, outcome}) {
+        countUp(state.stats[counter]);
+        countUp(state.countedThisRun[counter]);
+    }
+}
+
+} // namespace
+
 void countFinishedGame(GameState& state)
 {
+    if (state.arrivedFinished)
+        return;
     switch (state.gameResult) {
     case GameResult::HumanFive:
-        countUp(state.stats[FinishedGames]);
-        countUp(state.stats[HumanWins]);
+        countInto(state, HumanWins);
         break;
     case GameResult::ComputerFive:
-        countUp(state.stats[FinishedGames]);
-        countUp(state.stats[ComputerWins]);
+        countInto(state, ComputerWins);
         break;
     case GameResult::FullBoard:
-        countUp(state.stats[FinishedGames]);
-        countUp(state.stats[Draws]);
+        countInto(state, Draws);
         break;
     case GameResult::InPlay:
         break;

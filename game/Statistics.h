@@ -12,7 +12,8 @@
 
 namespace quintora {
 
-// Adds the game on the board to the counters if it is finished; its result stays.
+// Adds the game on the board to the counters, and to those of this run, if play finished
+// it; its result stays. A game that arrived finished from a file is not counted.
 void countFinishedGame(GameState& state);
 
 // The share of the games counted in stats[row] (row 1..3) among all finished games, cut to a

@@ -20,6 +20,7 @@ void clearBoard(GameState& state, GameView& view)
     state.gameResult = GameResult::InPlay;
     state.stoneCount = 0;
     state.moveNumber = 0;
+    state.arrivedFinished = false;
     forgetHistory(state);
     writeBorder(state);
 }

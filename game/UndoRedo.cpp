@@ -61,9 +61,15 @@ void undoTurn(GameState& state, GameView& view)
             for (int y = 1; y <= state.boardSize; ++y)
                 view.drawTile(x, y, state.cell(x, y));
     }
+    // A stone the computer has not answered yet (Master still thinking) is a turn of its
+    // own; replaying it alone would leave the human to move twice, so it is not kept.
+    const MoveRecord& last = state.history.last();
+    const bool unanswered = last.player == CellHuman && last.result == GameResult::InPlay;
     takeBack(state, view);
     --state.moveNumber;
-    if (state.history.top > 0 && state.history.last().player == CellHuman)
+    if (unanswered)
+        --state.history.redoCount;
+    else if (state.history.top > 0 && state.history.last().player == CellHuman)
         takeBack(state, view);
     state.stoneCount = countStones(state);
 }

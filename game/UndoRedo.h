@@ -9,7 +9,8 @@
 
 namespace quintora {
 
-// Takes back the last turn (the human's winning stone alone after a human five).
+// Takes back the last turn (the human's winning stone alone after a human five). A human
+// stone the computer has not answered yet is taken back and left nothing to replay.
 void undoTurn(GameState& state, GameView& view);
 
 // Replays the next turn taken back by undo.

@@ -10,7 +10,9 @@
 #include "ui/DialogLayout.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -131,8 +133,12 @@ QString ClosingScreen::bannerFile() const
 void ClosingScreen::prepareToShow()
 {
     // Only the closing needs the banners, so the file is not read at start.
-    if (!index_)
+    if (!index_) {
         index_ = loadBannerIndex(QFile::encodeName(bannerFile()).toStdString());
+        // The banners are optional and the program is closing: a word on the terminal is enough.
+        if (index_->notRegularFile)
+            qWarning().noquote() << QDir::toNativeSeparators(bannerFile()) << "is not a regular file; no banners are shown";
+    }
     if (index_->groupCount > 0) {
         const int32_t count = index_->groupCount;
         const int32_t first = random_(count) + 1;

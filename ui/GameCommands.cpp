@@ -5,9 +5,11 @@
 // Commands run the game's steps in the order a player sees them, then emit changed().
 #include "ui/GameCommands.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <limits>
@@ -58,6 +60,15 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
         return QFileDialog::getOpenFileName(&window_, QString(), folder, filter);
     };
     reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
+    // The file dialog's own question would not know of the ".sav" added after it, nor
+    // speak the game's language, so the game asks for the name it will write.
+    confirmReplace_ = [this](const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quintora"), question, QMessageBox::NoButton, &window_);
+        QPushButton* replace = box.addButton(app_.text("s54"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(app_.text("s57"), QMessageBox::RejectRole));
+        box.exec();
+        return box.clickedButton() == replace;
+    };
 
     review_ = new ReviewMode(app_, view_, window_, [this] {
         emit changed();
@@ -75,6 +86,11 @@ void GameCommands::setFilePickers(FilePicker save, FilePicker open)
     pickOpenFile_ = std::move(open);
 }
 
+void GameCommands::setReplaceConfirmer(ReplaceConfirmer confirm)
+{
+    confirmReplace_ = std::move(confirm);
+}
+
 void GameCommands::setErrorReporter(ErrorReporter reporter)
 {
     reportError_ = std::move(reporter);
@@ -85,7 +101,7 @@ void GameCommands::reportError(const QString& message) const
     reportError_(message);
 }
 
-void GameCommands::applyStoredSettings(bool musicAvailable)
+void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
 {
     GameState& state = app_.state;
     Settings& settings = app_.settings;
@@ -98,7 +114,8 @@ void GameCommands::applyStoredSettings(bool musicAvailable)
     settings.musicOn = settings.musicOn != 0 ? 1 : 0;
     settings.soundOn = settings.soundOn != 0 ? 1 : 0;
     if (!musicAvailable) {
-        choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
+        if (deviceMissing)
+            choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
         switchAudioOff(settings);
     }
 
@@ -227,9 +244,17 @@ void GameCommands::saveGame()
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+        return;
     const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok)
-        reportError(QStringLiteral("%1\n\n%2").arg(name, QString::fromStdString(result.error)));
+        reportFileError(name, result);
+}
+
+void GameCommands::reportFileError(const QString& name, const FileResult& result) const
+{
+    const QString reason = result.notRegularFile ? app_.text("s51") : QString::fromStdString(result.error);
+    reportError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(name), reason));
 }
 
 void GameCommands::loadGame()
@@ -247,7 +272,7 @@ void GameCommands::loadGame()
     }
     const FileResult result = loadGameFile(QFileInfo(chosen).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok) {
-        reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
+        reportFileError(chosen, result);
         return;
     }
     showLoadedGame();
@@ -257,9 +282,9 @@ void GameCommands::loadGame()
 void GameCommands::loadRecord(const QString& chosen)
 {
     const RecordFileResult result = loadRecordFile(QFileInfo(chosen).filesystemFilePath(), app_.state);
-    if (!result.ok) {
+    if (!result.file.ok) {
         if (!result.fault) {
-            reportError(QStringLiteral("%1\n\n%2").arg(chosen, QString::fromStdString(result.error)));
+            reportFileError(chosen, result.file);
             return;
         }
         const char* key = *result.fault == RecordFault::Board ? "s93" : *result.fault == RecordFault::Move ? "s94" : "s95";
@@ -306,9 +331,11 @@ void GameCommands::saveRecord()
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString(), ".psq"));
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+        return;
     const FileResult result = saveRecordFile(QFileInfo(name).filesystemFilePath(), app_.state);
     if (!result.ok)
-        reportError(QStringLiteral("%1\n\n%2").arg(name, QString::fromStdString(result.error)));
+        reportFileError(name, result);
 }
 
 void GameCommands::review()

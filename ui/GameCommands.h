@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "game/GameView.h"
+#include "game/SavedGame.h"
 #include "game/Settings.h"
 
 namespace quintora {
@@ -30,13 +31,18 @@ public:
     // The file dialogs and error boxes run their own event loops; tests replace them.
     using FilePicker = std::function<QString(const QString& filter, const QString& folder)>;
     using ErrorReporter = std::function<void(const QString& message)>;
+    // Asks before a save replaces an existing file; true to replace it.
+    using ReplaceConfirmer = std::function<bool(const QString& question)>;
     void setFilePickers(FilePicker save, FilePicker open);
+    void setReplaceConfirmer(ReplaceConfirmer confirm);
     void setErrorReporter(ErrorReporter reporter);
     void reportError(const QString& message) const;
 
     // Checks the stored choices, starts the music when it is on and sets up an empty board,
-    // once, before the window first shows.
-    void applyStoredSettings(bool musicAvailable);
+    // once, before the window first shows. Without the music, music and sound go off; only
+    // a missing audio device keeps the stored choice for the next start, since a missing
+    // piece or sound font stays missing.
+    void applyStoredSettings(bool musicAvailable, bool deviceMissing);
 
     void newGame();
     // A left or middle press plays on the cell, a right press starts a new game.
@@ -83,6 +89,8 @@ signals:
 
 private:
     void markFinishedGame();
+    // A failed save or load: the file's name, then why.
+    void reportFileError(const QString& name, const FileResult& result) const;
     void startThinking(uint8_t side);
     // After a record that ends with the human's stone the computer's reply is due, as in play.
     void replyIfDue();
@@ -104,6 +112,7 @@ private:
     FilePicker pickSaveFile_;
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;
+    ReplaceConfirmer confirmReplace_;
     ComputerThinker* thinker_ = nullptr;
     ReviewMode* review_ = nullptr;
     bool choosingReply_ = false;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -20,12 +21,22 @@ LanguageMenu::LanguageMenu(QMenu* menu, AppContext& app) : QObject(menu), menu_(
 bool LanguageMenu::loadSettingsLanguage()
 {
     removeAmpersands(app_.settings.languageFile);
-    const QString path = resolveDataPath(app_.dataDir, QString::fromStdString(app_.settings.languageFile));
-    std::string error;
-    if (!app_.texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) {
-        lastError_ = QStringLiteral("Can't load language file %1\n\n%2").arg(path, QString::fromStdString(error));
+    const QString stored = QString::fromStdString(app_.settings.languageFile);
+    const QString path = resolveDataPath(app_.dataDir, stored);
+    lastNotice_.clear();
+    // The reason is told in the language still in use, since the new one did not load.
+    QString reason;
+    TextsLoadReport report;
+    if (!isInLanguagesFolder(stored))
+        reason = app_.text("s52");
+    else if (!app_.texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &report))
+        reason = report.notRegularFile ? app_.text("s51") : QString::fromStdString(report.systemError);
+    if (!reason.isEmpty()) {
+        lastError_ = QStringLiteral("Can't load language file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
+    if (report.cutLines > 0)
+        lastNotice_ = app_.text("s56").arg(QDir::toNativeSeparators(path)).arg(MaxLanguageLineBytes);
     emit textsChanged();
     return true;
 }
@@ -45,12 +56,21 @@ void LanguageMenu::fill()
     for (QAction* item : items)
         if (equalsIgnoringAsciiCase("Languages\\" + item->data().toString().toStdString() + ".lng",
                                     app_.settings.languageFile)) {
-            choose(item);
+            // The start has told of this file's overlong lines already.
+            switchTo(item);
             return;
         }
 }
 
 bool LanguageMenu::choose(QAction* item)
+{
+    const bool switched = switchTo(item);
+    if (switched && !lastNotice_.isEmpty())
+        emit failed(lastNotice_);
+    return switched;
+}
+
+bool LanguageMenu::switchTo(QAction* item)
 {
     const std::string previousFile = app_.settings.languageFile;
     item->setChecked(true);

@@ -24,6 +24,9 @@ public:
     // were and lastError() saying why, when the file cannot be read.
     bool loadSettingsLanguage();
     QString lastError() const { return lastError_; }
+    // After a load: what the player should know of the file although it loaded (lines cut
+    // short), else empty.
+    QString lastNotice() const { return lastNotice_; }
 
     // Lists the language files and switches to the one the settings name, if it is listed.
     void fill();
@@ -33,15 +36,19 @@ public:
 signals:
     // New texts were loaded: every caption must follow.
     void textsChanged();
-    // A chosen language file could not be read; the message names it.
+    // A chosen language file could not be read, or had to be cut; the message names it.
     void failed(const QString& message);
 
 private:
+    // choose() without telling of lines cut short.
+    bool switchTo(QAction* item);
+
     QMenu* menu_;
     AppContext& app_;
     QActionGroup* group_;
     QAction* current_ = nullptr;
     QString lastError_;
+    QString lastNotice_;
 };
 
 } // namespace quintora

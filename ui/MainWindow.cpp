@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -138,6 +140,11 @@ bool MainWindow::loadLanguage()
 QString MainWindow::lastLanguageError() const
 {
     return languages_->lastError();
+}
+
+QString MainWindow::lastLanguageNotice() const
+{
+    return languages_->lastNotice();
 }
 
 void MainWindow::applyTexts()
@@ -294,7 +301,7 @@ void MainWindow::applyStoredSettings()
 {
     menus_->buildSizeItems(app_.state.boardSize);
     const bool musicAvailable = music_->open(app_.dataDir + QStringLiteral("music.mid"));
-    commands_->applyStoredSettings(musicAvailable);
+    commands_->applyStoredSettings(musicAvailable, !audio_->isOpen() && !audio_->isOpening());
     languages_->fill();
     paintBackground();
     firstShowDone_ = true;
@@ -329,7 +336,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         commands_->cancelThinking();
         closingScreen_->setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));
         closingScreen_->exec();
-        keepSettings();
+        const QString failure = keepSettings();
+        if (!failure.isEmpty())
+            commands_->reportError(failure);
     }
     event->accept();
 }
@@ -339,21 +348,27 @@ void MainWindow::closeForTermination()
     if (!closing_) {
         closing_ = true;
         commands_->cancelThinking();
-        keepSettings();
+        // Nobody may be there to dismiss a message box: the system asked the program to end.
+        if (const QString failure = keepSettings(); !failure.isEmpty())
+            qWarning().noquote() << failure;
     }
     QCoreApplication::quit();
 }
 
-void MainWindow::keepSettings()
+QString MainWindow::keepSettings()
 {
     countFinishedGame(app_.state);
     commands_->restoreChoiceKeptFromMissingDevice();
-    if (app_.store != nullptr)
-        saveSettings(*app_.store, app_.state, app_.settings);
+    QString failure;
+    if (app_.store != nullptr) {
+        if (const StoreWrite written = saveSettings(*app_.store, app_.state, app_.settings); !written.ok)
+            failure = text("s55").arg(QDir::toNativeSeparators(app_.store->fileName()), written.reason);
+    }
     // Nothing may start the music or a sound any more.
     app_.settings.musicOn = 0;
     app_.settings.soundOn = 0;
     music_->close();
+    return failure;
 }
 
 // ---- Keys and dragging ----

@@ -50,6 +50,8 @@ public:
     // Reads the stored language; false, with the message in lastLanguageError(), when unreadable.
     bool loadLanguage();
     QString lastLanguageError() const;
+    // What the player should know of the stored language file although it loaded, or empty.
+    QString lastLanguageNotice() const;
     // Keeps the statistics and settings and ends the program without the closing screen,
     // for a process asked to end by the system.
     void closeForTermination();
@@ -97,7 +99,9 @@ private:
     void applyStoredSettings();
     void centreOnScreen();
     void keepOnScreen();
-    void keepSettings();
+    // Counts the game on the board and stores the settings; the message for the player when
+    // they could not be stored, else empty.
+    QString keepSettings();
     bool startsDrag(QPoint position) const;
     QString text(const char* key) const;
 

@@ -14,6 +14,9 @@ namespace {
 
 // Thinking time when the manager gives no time per turn.
 constexpr int64_t DefaultTurnMs = 1000;
+// Longer times are taken as this: a week is more than any game is given, and a deadline
+// this far ahead still fits the clocks' nanoseconds.
+constexpr int64_t MostTimeMs = int64_t{7} * 24 * 60 * 60 * 1000;
 // Part of the time per turn kept for reading, answering and a busy machine's scheduler.
 constexpr int64_t AnswerRoomDivisor = 8;
 constexpr int64_t AnswerRoomMs = 15;
@@ -52,12 +55,13 @@ void ManagerInfo::apply(std::string_view keyAndValue)
     const auto value = ReadNumber(keyAndValue.substr(gap));
     if (!value)
         return;
+    const int64_t time = std::clamp<int64_t>(*value, 0, MostTimeMs);
     if (key == "timeout_turn" && *value >= 0)
-        timeoutTurn_ = *value;
+        timeoutTurn_ = time;
     else if (key == "timeout_match" && *value >= 0)
-        timeoutMatch_ = *value;
+        timeoutMatch_ = time;
     else if (key == "time_left")
-        timeLeft_ = std::max<int64_t>(*value, 0);
+        timeLeft_ = time;
     else if (key == "max_memory" && *value >= 0)
         maxMemory_ = *value;
     else if (key == "rule" && *value >= 0)

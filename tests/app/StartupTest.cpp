@@ -11,6 +11,11 @@
 
 #include "MainWindowFixture.h"
 #include "app/Startup.h"
+#include "app/Termination.h"
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quintora::testing {
 namespace {
@@ -64,13 +69,26 @@ protected:
 
 TEST_F(LanguageStartup, StoredLanguageThatCannotBeReadStartsInEnglishAfterItsMessage)
 {
+    // A FIFO that blocked would keep the window from showing: the alarm ends the test instead.
+    constexpr unsigned WatchdogSeconds = 2;
+    ::alarm(WatchdogSeconds);
     ASSERT_TRUE(QDir(data.path()).mkpath("Languages/Folder.lng"));
-    // A file that is missing, and a "file" that cannot be read as one.
-    for (const char* name : {"Klingon.lng", "Folder.lng"}) {
-        SCOPED_TRACE(name);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data.filePath("Languages/Fifo.lng")).constData(), 0600), 0);
+    // A readable language file, but outside the languages folder.
+    ASSERT_TRUE(QFile::copy(QUINTORA_DATA_DIR "Languages/Deutsch.lng", data.filePath("Outside.lng")));
+    const std::pair<QString, QString> stored[] = {
+        {"missing", "Languages\\Klingon.lng"},
+        {"a folder", "Languages\\Folder.lng"},
+        {"a FIFO", "Languages\\Fifo.lng"},
+        {"outside by ..", "Languages\\..\\Outside.lng"},
+        {"outside, no folder", "Outside.lng"},
+    };
+    for (const auto& [what, lang] : stored) {
+        SCOPED_TRACE(what.toStdString());
+        const QString name = lang.section('\\', -1);
         shown.clear();
         app.settings = {};
-        const std::unique_ptr<MainWindow> window = startWith(QStringLiteral("Languages\\") + name);
+        const std::unique_ptr<MainWindow> window = startWith(lang);
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].text.contains(name)) << shown[0].text.toStdString();
@@ -83,6 +101,23 @@ TEST_F(LanguageStartup, StoredLanguageThatCannotBeReadStartsInEnglishAfterItsMes
         store.sync();
         EXPECT_EQ(store.value("Lang").toString().toLower(), QString(DefaultLanguageFile).toLower());
     }
+    ::alarm(0);
+}
+
+TEST_F(LanguageStartup, OverlongLinesAreCutAndToldOf)
+{
+    QFile longLines(data.filePath("Languages/Long.lng"));
+    ASSERT_TRUE(longLines.open(QIODevice::WriteOnly));
+    longLines.write("s1=Partie\ns4=" + QByteArray(1024 * 1024 - 100, 'o') + "\n");
+    longLines.close();
+    const std::unique_ptr<MainWindow> window = startWith("Languages\\Long.lng");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains("Long.lng")) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains(QString::number(MaxLanguageLineBytes))) << shown[0].text.toStdString();
+    EXPECT_EQ(app.text("s1"), "Partie");
+    EXPECT_EQ(app.text("s4").size(), static_cast<qsizetype>(MaxLanguageLineBytes) - 3);
+    app.store = nullptr;
 }
 
 TEST_F(LanguageStartup, TextsMissingFromALanguageFileComeFromEnglish)
@@ -121,6 +156,20 @@ TEST(Startup, StoredFrameGivesTheBorderBeforeTheFirstShow)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowFlags().testFlag(Qt::FramelessWindowHint), form == 0 || form == 1) << form;
         app.store = nullptr;
+    }
+}
+
+// A closed terminal (SIGHUP) ends the game as SIGTERM and Ctrl+C do: the data is kept.
+TEST(Termination, EverySignalToEndKeepsTheData)
+{
+    QObject owner;
+    int kept = 0;
+    keepDataOnTermination(&owner, [&kept] { ++kept; });
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        const int before = kept;
+        ASSERT_EQ(::raise(number), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept == before + 1; }, 2000));
     }
 }
 

@@ -26,9 +26,45 @@ start_game() {
     "$game" >"$work/log" 2>&1 &
     pid=$!
     stop_at_exit+=("$pid")
-    win=$(wait_window Quintora)
+    # The window of this run: another run's may be open too.
+    for _ in $(seq 100); do
+        win=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Quintora$' 2>/dev/null | head -n1) && [ -n "$win" ] && break
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "no window of run $pid"
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+
+# Types into the file dialog once it is there and has the keys: on a busy machine it may
+# take longer to come up than a fixed pause.
+type_into_dialog() { # title text
+    local dialog
+    dialog=$(wait_window "$1")
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.5
+    xdotool type --delay 20 "$2"
+}
+
+# Plays every cell of a 5 x 5 board with the keyboard, row by row, each from the top left
+# corner (the cursor follows the computer's replies): the game is over at the end.
+play_every_cell() { # window
+    local x y i keys
+    for y in 1 2 3 4 5; do
+        for x in 1 2 3 4 5; do
+            keys=(Up Up Up Up Up Left Left Left Left Left)
+            for ((i = 1; i < x; i++)); do keys+=(Right); done
+            for ((i = 1; i < y; i++)); do keys+=(Down); done
+            xdotool key --window "$1" --delay 5 "${keys[@]}" space
+        done
+    done
+    sleep 0.5
+}
+
+end_run() { # pid
+    kill -TERM "$1"
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    fail "SIGTERM did not end run $1"
 }
 
 # Board cell (x, y) of the round frame on a 10 x 10 board: the panel sits at (24, 60).
@@ -48,8 +84,7 @@ click_cell 6 5
 click_cell 7 5
 board_shot "$work/played.png"
 xdotool key --window "$win" ctrl+s
-sleep 1
-xdotool type --delay 20 "$work/game"
+type_into_dialog "Save As" "$work/game"
 import -window root "$work/dialog.png"
 xdotool key Return
 sleep 1
@@ -79,8 +114,7 @@ colours=$(convert "$work/banner.png" -format %k info:)
 start_game
 board_shot "$work/fresh.png"
 xdotool key --window "$win" ctrl+l
-sleep 1
-xdotool type --delay 20 "$work/game.sav"
+type_into_dialog Open "$work/game.sav"
 xdotool key Return
 sleep 1
 board_shot "$work/loaded.png"
@@ -93,4 +127,20 @@ kill -TERM "$pid"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program"
 grep -q '^Size=10$' "$conf" || fail "SIGTERM did not save the settings"
+
+# --- Two runs at once, each finishing a game: both games are counted.
+sed -i 's/^Size=.*/Size=5/; s/^s0=.*/s0=5/' "$conf"
+outcomes() { awk -F= '/^s[123]=/ { total += $2 } END { print total + 0 }' "$conf"; }
+outcomes_before=$(outcomes)
+# The second run starts before the first ends, so both read the counters before either
+# writes them; each game is played while its window is the newest, which has the keys.
+start_game; first_pid=$pid
+play_every_cell "$win"
+start_game; second_pid=$pid
+play_every_cell "$win"
+import -window root "$work/two-runs.png"
+end_run "$first_pid"
+end_run "$second_pid"
+grep -q '^s0=7$' "$conf" || fail "two runs did not add up their games: $(grep '^s0=' "$conf"), 7 expected"
+[ "$(outcomes)" -eq $((outcomes_before + 2)) ] || fail "two runs did not add up their outcomes"
 echo "e2e smoke: 1 passed, 0 failed"

@@ -10,7 +10,9 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -96,6 +98,30 @@ TEST_F(BannerFileTest, MissingOrEmptyFileGivesNoGroups)
     index = loadBannerIndex(file_);
     EXPECT_EQ(index.groupCount, 0);
     EXPECT_EQ(index.fault, "");
+}
+
+// A FIFO with no writer would block the closing screen, and the closing with it.
+TEST_F(BannerFileTest, FifoDeviceOrFolderIsRefusedAtOnce)
+{
+    // A FIFO that blocked would hold the test up: the alarm ends it instead.
+    constexpr unsigned WatchdogSeconds = 2;
+    ::alarm(WatchdogSeconds);
+    const std::vector<std::pair<const char*, std::function<void()>>> makers = {
+        {"FIFO", [this] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }},
+        {"link to a device", [this] { fs::create_symlink("/dev/zero", file_); }},
+        {"folder", [this] { fs::create_directory(file_); }},
+    };
+    for (const auto& [name, make] : makers) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file_);
+        make();
+        const BannerIndex index = loadBannerIndex(file_);
+        EXPECT_EQ(index.groupCount, 0);
+        EXPECT_TRUE(index.notRegularFile);
+        EXPECT_EQ(index.fault, "not a regular file");
+        EXPECT_TRUE(extractBanner(file_, index, 1, 1).empty());
+    }
+    ::alarm(0);
 }
 
 TEST_F(BannerFileTest, ImageOfTheLargestAllowedSizeIsRead)

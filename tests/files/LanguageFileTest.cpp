@@ -10,6 +10,11 @@
 #include <fstream>
 #include <string>
 
+#ifdef __unix__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace quintora {
 namespace {
 
@@ -153,14 +158,61 @@ TEST_F(LanguageFileOnDisk, FailedLoadKeepsTextsAndNamesTheProblem)
     Texts texts;
     ASSERT_TRUE(texts.loadFromFile(write("good.lng", "s1=Game\n")));
 
-    std::filesystem::create_directories(dir_ / "folder.lng");
     std::string tooBig(MaxLanguageFileBytes + 1, 'x');
-    const std::filesystem::path failing[] = {dir_ / "missing.lng", dir_ / "folder.lng", write("big.lng", tooBig)};
+    const std::filesystem::path failing[] = {dir_ / "missing.lng", write("big.lng", tooBig)};
     for (const auto& path : failing) {
-        std::string error;
-        EXPECT_FALSE(texts.loadFromFile(path, &error)) << path;
-        EXPECT_FALSE(error.empty()) << path;
+        TextsLoadReport report;
+        EXPECT_FALSE(texts.loadFromFile(path, &report)) << path;
+        EXPECT_FALSE(report.systemError.empty()) << path;
         EXPECT_EQ(texts.lookup("s1"), "Game") << path;
+    }
+}
+
+#ifdef __unix__
+// A FIFO with no writer would block the reader for ever, before the window ever shows.
+TEST_F(LanguageFileOnDisk, FifoDeviceOrFolderIsRefusedAtOnce)
+{
+    // A FIFO that blocked would hold the test up: the alarm ends it instead.
+    constexpr unsigned WatchdogSeconds = 2;
+    ::alarm(WatchdogSeconds);
+    Texts texts;
+    ASSERT_TRUE(texts.loadFromFile(write("good.lng", "s1=Game\n")));
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.lng").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir_ / "folder.lng");
+    std::filesystem::create_symlink("/dev/zero", dir_ / "device.lng");
+    for (const char* name : {"fifo.lng", "folder.lng", "device.lng"}) {
+        TextsLoadReport report;
+        EXPECT_FALSE(texts.loadFromFile(dir_ / name, &report)) << name;
+        EXPECT_TRUE(report.notRegularFile) << name;
+        EXPECT_EQ(texts.lookup("s1"), "Game") << name;
+    }
+    ::alarm(0);
+}
+#endif
+
+TEST_F(LanguageFileOnDisk, OverlongLinesAreCutAtACharacterAndCounted)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::size_t kept; // bytes of the line's text kept
+        std::size_t cut;
+    };
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const Case cases[] = {
+        {"at the limit", std::string(MaxLanguageLineBytes, 'a'), MaxLanguageLineBytes, 0},
+        {"one byte over", std::string(MaxLanguageLineBytes + 1, 'a'), MaxLanguageLineBytes, 1},
+        {"a mebibyte", std::string(1024 * 1024 - 10, 'a'), MaxLanguageLineBytes, 1},
+        {"a character across the limit", std::string(MaxLanguageLineBytes - 1, 'a') + euro, MaxLanguageLineBytes - 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texts texts;
+        TextsLoadReport report;
+        ASSERT_TRUE(texts.loadFromFile(write("long.lng", "s1=" + c.line.substr(3) + "\ns2=Next\n"), &report));
+        EXPECT_EQ(report.cutLines, c.cut);
+        EXPECT_EQ(texts.lines()[0].size(), c.kept);
+        EXPECT_EQ(texts.lookup("s2"), "Next");
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,7 +45,7 @@ protected:
     bool save()
     {
         QSettings store(storePath(), QSettings::NativeFormat);
-        return saveSettings(store, *state_, settings_);
+        return saveSettings(store, *state_, settings_).ok;
     }
 
     void setAll(int32_t base, const std::string& lang)
@@ -57,6 +58,8 @@ protected:
         settings_.soundOn = base + 6;
         settings_.languageFile = lang;
         state_->stats = {base + 7, base + 8, base + 9, base + 10};
+        // As if this run counted them all, so that they reach a store that holds none.
+        state_->countedThisRun = state_->stats;
     }
 
     void expectAll(int32_t base, const std::string& lang) const
@@ -152,7 +155,7 @@ TEST_F(SettingsStoreTest, ValuesOfTheWrongKindGetTheirDefaults)
                    "Sound=-7\n"         // of the right kind: the first show judges its range
                    "s0=0x10\n"
                    "s1=2147483647\n"
-                   "s2=-2147483648\n"
+                   "s2=-2147483648\n"   // no count of games is below 0
                    "s3=2147483648\n");
     setAll(50, "x");
     ASSERT_TRUE(load());
@@ -163,7 +166,53 @@ TEST_F(SettingsStoreTest, ValuesOfTheWrongKindGetTheirDefaults)
     EXPECT_EQ(settings_.musicOn, 1);
     EXPECT_EQ(settings_.languageFile, "Languages\\English.lng");
     EXPECT_EQ(settings_.soundOn, -7);
-    EXPECT_EQ(state_->stats, (std::array<int32_t, 4>{0, 2147483647, -2147483647 - 1, 0}));
+    EXPECT_EQ(state_->stats, (std::array<int32_t, 4>{0, 2147483647, 0, 0}));
+}
+
+// Two runs of the game at once: each adds what it counted to the counters stored when it
+// closes, so neither overwrites the games of the other.
+TEST_F(SettingsStoreTest, ClosingAddsThisRunsCountsToTheCountersStoredByThen)
+{
+    using Counts = std::array<int32_t, 4>;
+    constexpr int32_t Most = 2147483647;
+    struct Case {
+        const char* name;
+        QByteArray atStart;   // the store as this run found it
+        QByteArray byClosing; // the store as another run left it meanwhile; empty when none did
+        Counts counted;       // this run's games
+        Counts stored;        // the counters after this run closed
+    };
+    const Case cases[] = {
+        {"another run added two games", "s0=5\ns1=2\ns2=2\ns3=1\n", "s0=7\ns1=2\ns2=4\ns3=1\n", {1, 1, 0, 0}, {8, 3, 4, 1}},
+        {"no other run", "s0=5\ns1=2\ns2=2\ns3=1\n", "", {2, 0, 1, 1}, {7, 2, 3, 2}},
+        {"nothing stored before", "", "", {1, 0, 0, 1}, {1, 0, 0, 1}},
+        {"the other run made the store", "", "s0=3\ns1=3\n", {1, 0, 1, 0}, {4, 3, 1, 0}},
+        {"counters below 0 count from 0", "s0=-4\ns1=-4\n", "s0=-9\ns2=-1\n", {2, 1, 1, 0}, {2, 1, 1, 0}},
+        {"no wrap at the maximum", "", "s0=2147483647\ns1=2147483646\n", {2, 2, 0, 0}, {Most, Most, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(storePath());
+        if (!c.atStart.isEmpty())
+            writeStoreText("[General]\n" + c.atStart);
+        QSettings store(storePath(), QSettings::NativeFormat);
+        ASSERT_TRUE(loadSettings(store, *state_, settings_));
+        if (!c.byClosing.isEmpty()) {
+            writeStoreText("[General]\nSkill=1\n" + c.byClosing);
+            // A later time than this run's read, as the other run's write would have.
+            QFile file(storePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        state_->countedThisRun = c.counted;
+
+        ASSERT_TRUE(saveSettings(store, *state_, settings_).ok);
+        Counts stored{};
+        QSettings next(storePath(), QSettings::NativeFormat);
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            stored[i] = next.value(QStringLiteral("s%1").arg(i)).toInt();
+        EXPECT_EQ(stored, c.stored);
+    }
 }
 
 TEST_F(SettingsStoreTest, UnreadableStoreReadsNothingAndWritesNothing)
@@ -181,7 +230,9 @@ TEST_F(SettingsStoreTest, UnwritableStoreReportsFailure)
     writeStoreText("[General]\nSkill=3\n");
     // Below a plain file no folder can be made, whatever the user's rights.
     QSettings store(storePath() + "/sub/Quintora.conf", QSettings::NativeFormat);
-    EXPECT_FALSE(saveSettings(store, *state_, settings_));
+    const StoreWrite written = saveSettings(store, *state_, settings_);
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.reason, "Not a directory") << "the system's reason";
     EXPECT_EQ(storeText(), "[General]\nSkill=3\n");
 }
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,8 +84,8 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         EXPECT_TRUE(QString::fromUtf8(bytes).toUtf8() == bytes) << "not UTF-8";
 
         Texts texts;
-        std::string error;
-        ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &error)) << error;
+        TextsLoadReport report;
+        ASSERT_TRUE(texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &report)) << report.systemError;
         for (const std::string& key : keys) {
             const std::string value = texts.lookup(key);
             EXPECT_FALSE(value.empty()) << key << " missing or empty";
@@ -112,6 +113,16 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
             for (int argument = 1; argument <= 3; ++argument)
                 EXPECT_EQ(value.find("%" + std::to_string(argument)) != std::string::npos, argument <= count)
                     << keyOf(n) << " %" << argument;
+        }
+        // The messages about files: the file's name goes into %1, a reason or a size into %2.
+        const std::map<int, std::vector<std::string>> placeholders = {
+            {51, {}}, {52, {}}, {53, {"%1"}}, {54, {}}, {55, {"%1", "%2"}}, {56, {"%1", "%2"}}, {57, {}}};
+        for (const auto& [n, wanted] : placeholders) {
+            const std::string value = texts.lookup(keyOf(n));
+            for (const char* mark : {"%1", "%2"}) {
+                const bool wants = std::find(wanted.begin(), wanted.end(), mark) != wanted.end();
+                EXPECT_EQ(value.find(mark) != std::string::npos, wants) << keyOf(n) << " " << mark;
+            }
         }
     }
 }

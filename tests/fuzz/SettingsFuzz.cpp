@@ -80,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     QFile::remove(copyPath);
     {
         QSettings store(copyPath, QSettings::IniFormat);
-        FUZZ_CHECK(saveSettings(store, *first.state, first.settings));
+        // Written to an empty store, the counters arrive as what the run counted.
+        first.state->countedThisRun = first.state->stats;
+        FUZZ_CHECK(saveSettings(store, *first.state, first.settings).ok);
     }
     stampAsNew(copyPath);
     static Loaded second;

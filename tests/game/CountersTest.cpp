@@ -5,9 +5,14 @@
 // The statistics counters and the move number: each finished game lands in its own
 // counter, and no counter wraps past the 32-bit maximum.
 #include "BoardFixtures.h"
+#include "SavedGameFixture.h"
+#include "game/SavedGame.h"
 #include "game/Statistics.h"
 #include "game/UndoRedo.h"
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 namespace quintora::test {
@@ -59,6 +64,63 @@ TEST_F(Counters, DrawnGameIsCountedAsADrawWhenTheNextGameStarts)
     newGame(*state, settings, view);
 
     EXPECT_EQ(state->stats, (Stats{1, 0, 0, 1}));
+}
+
+// Each game counts once: when a game play finished in this run is left, however it is left,
+// and never a game that arrived finished from a file.
+TEST_F(Counters, EachGameFinishedByPlayCountsOnceWhenLeftAndNoLoadedEndCounts)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("quintora-counters-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const auto load = [&](GameResult result) {
+        const std::filesystem::path file = folder / "game.sav";
+        const SavedGameBytes bytes = encodeSavedGame(savedGameOf(knownGame(result), knownSettings()));
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        ASSERT_TRUE(loadGameFile(file, *state, settings).ok);
+    };
+    const auto winByPlay = [&] {
+        put(*state, CellHuman, {{3, 2}, {4, 2}, {5, 2}, {6, 2}});
+        play(2, 2);
+        ASSERT_EQ(state->gameResult, GameResult::HumanFive);
+    };
+    const auto leaveByNewGame = [&] { newGame(*state, settings, view); };
+    const auto close = [&] { countFinishedGame(*state); };
+
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+        Stats added;
+    };
+    const Case cases[] = {
+        {"won by play, left by a new game", {winByPlay, leaveByNewGame}, {1, 1, 0, 0}},
+        {"won by play, left by a load", {winByPlay, [&] { load(GameResult::InPlay); }}, {1, 1, 0, 0}},
+        {"won by play, left by closing", {winByPlay, close}, {1, 1, 0, 0}},
+        {"won by play, undone, left by a new game", {winByPlay, [&] { undoTurn(*state, view); }, leaveByNewGame}, {0, 0, 0, 0}},
+        {"loaded won, left by a new game", {[&] { load(GameResult::ComputerFive); }, leaveByNewGame}, {0, 0, 0, 0}},
+        {"loaded won, loaded again, left by closing",
+         {[&] { load(GameResult::HumanFive); }, [&] { load(GameResult::HumanFive); }, close}, {0, 0, 0, 0}},
+        {"loaded drawn three times, each left by a new game",
+         {[&] { load(GameResult::FullBoard); }, leaveByNewGame, [&] { load(GameResult::FullBoard); }, leaveByNewGame,
+          [&] { load(GameResult::FullBoard); }, leaveByNewGame},
+         {0, 0, 0, 0}},
+        {"loaded in play, won by play, left by a load",
+         {[&] { load(GameResult::InPlay); }, winByPlay, [&] { load(GameResult::InPlay); }}, {1, 1, 0, 0}},
+    };
+    const Stats before{10, 4, 3, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = newBoard(10);
+        state->stats = before;
+        for (const auto& step : c.steps)
+            step();
+        Stats expected = before;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            expected[i] += c.added[i];
+        EXPECT_EQ(state->stats, expected);
+        EXPECT_EQ(state->countedThisRun, c.added);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Counters, MoveNumberStaysAtTheMaximumThroughATurnAndARedo)

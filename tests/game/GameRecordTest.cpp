@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#ifdef __unix__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <sstream>
 
 namespace quintora::test {
@@ -78,7 +82,7 @@ TEST(GameRecord, ThroughTheDiskAndBackNothingChanges)
     ASSERT_TRUE(saveRecordFile(file, *played).ok);
     auto loaded = newBoard(10);
     loaded->stats = played->stats;
-    ASSERT_TRUE(loadRecordFile(file, *loaded).ok);
+    ASSERT_TRUE(loadRecordFile(file, *loaded).file.ok);
     expectSameUndoSteps(*played, *loaded);
     fs::remove(file);
 }
@@ -168,16 +172,53 @@ TEST(GameRecord, ARefusedFileLeavesTheGameAsItWas)
     const fs::path file = fs::path(::testing::TempDir()) / "refused.psq";
     std::ofstream(file) << "Piskvorky 10x10, 11:11, 0\n1,1,0\n1,1,0\n";
     const RecordFileResult result = loadRecordFile(file, *played);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.file.ok);
     ASSERT_TRUE(result.fault.has_value());
     EXPECT_EQ(*result.fault, RecordFault::Move);
     EXPECT_EQ(result.line, 3);
     EXPECT_TRUE(sameGame(before, *played));
     fs::remove(file);
     const RecordFileResult missing = loadRecordFile(file, *played);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_FALSE(missing.error.empty());
+    EXPECT_FALSE(missing.file.ok);
+    EXPECT_FALSE(missing.file.error.empty());
     EXPECT_TRUE(sameGame(before, *played));
+}
+
+#ifdef __unix__
+// A FIFO with no writer would block the reader for ever: it is refused at once instead.
+TEST(GameRecord, AFifoIsRefusedAtOnceAndKept)
+{
+    constexpr unsigned WatchdogSeconds = 2;
+    ::alarm(WatchdogSeconds);
+    auto played = playedGame(10, 4);
+    const GameState before = *played;
+    const fs::path fifo = fs::path(::testing::TempDir()) / "fifo.psq";
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const RecordFileResult result = loadRecordFile(fifo, *played);
+    EXPECT_FALSE(result.file.ok);
+    EXPECT_TRUE(result.file.notRegularFile);
+    EXPECT_TRUE(sameGame(before, *played));
+    EXPECT_FALSE(saveRecordFile(fifo, *played).ok);
+    EXPECT_TRUE(fs::is_fifo(fs::status(fifo)));
+    fs::remove(fifo);
+    ::alarm(0);
+}
+#endif
+
+// The game a record replaces is counted if play finished it; a record that arrives finished
+// was counted where it was played and is not counted again when it is left.
+TEST(GameRecord, OpeningCountsTheGameLeftAndNeverTheFinishedRecord)
+{
+    auto played = playedGame(10, 4);
+    ASSERT_TRUE(played->isOver());
+    const GameRecord record = *readGameRecord(writeGameRecord(recordOfGame(*played))).record;
+    auto board = playedGame(10, 9);
+    const auto counted = board->stats;
+    applyGameRecord(record, *board);
+    EXPECT_EQ(board->stats[FinishedGames], counted[FinishedGames] + 1);
+    applyGameRecord(record, *board);
+    EXPECT_EQ(board->stats[FinishedGames], counted[FinishedGames] + 1);
 }
 
 } // namespace

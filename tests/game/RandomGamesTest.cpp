@@ -11,6 +11,7 @@
 #include "game/Hint.h"
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 namespace quintora::test {
 namespace {
@@ -81,6 +82,48 @@ std::string violation(const GameState& s)
     }
 }
 
+// A press at Master: the human's stone, then the reply, which the window chooses off its
+// thread. Meanwhile the player may undo or redo, as GameCommands allows: undo cancels the
+// search, redo cancels it only when there is a turn to replay. A reply still awaited
+// lands on an empty cell the dice pick, as a search may choose any.
+std::string pressAtMaster(GameState& state, const Settings& settings, Random& dice, RecordingView& view)
+{
+    const int n = state.boardSize;
+    if (!playHumanStone(state, settings, view, dice(n) + 1, dice(n) + 1) || !computerMustChoose(state, view))
+        return "press";
+    bool searching = true;
+    std::string what = "press at Master";
+    switch (dice(4)) {
+    case 0:
+        break;
+    case 1:
+        what += ", undo while thinking";
+        undoTurn(state, view);
+        searching = false;
+        break;
+    case 2:
+        what += ", redo while thinking";
+        searching = state.history.redoCount == 0;
+        redoTurn(state, view);
+        break;
+    default:
+        what += ", undo and redo while thinking";
+        undoTurn(state, view);
+        redoTurn(state, view);
+        searching = false;
+        break;
+    }
+    if (!searching)
+        return what;
+    std::vector<Cell> free;
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            if (state.cell(x, y) == CellEmpty)
+                free.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(y)});
+    playChosenComputerTurn(state, view, free[static_cast<std::size_t>(dice(static_cast<int32_t>(free.size())))]);
+    return what;
+}
+
 TEST(RandomGames, StateStaysConsistentThroughPlayUndoRedoAndHints)
 {
     constexpr int Games = 3000;
@@ -95,13 +138,16 @@ TEST(RandomGames, StateStaysConsistentThroughPlayUndoRedoAndHints)
         Random engine(static_cast<uint32_t>(game) * 7919 + 3);
         // Small boards fill up and end often; the large ones test the scan's reach.
         state->boardSize = dice(3) == 0 ? 5 + dice(31) : 5 + dice(6);
-        Settings settings{.skillLevel = 1 + dice(3), .skinIndex = 10, .frameStyle = FrameStyle::Classic, .musicOn = 0, .soundOn = 1};
+        // Level 4 stands for Master: its replies come through the split turn.
+        Settings settings{.skillLevel = 1 + dice(4), .skinIndex = 10, .frameStyle = FrameStyle::Classic, .musicOn = 0, .soundOn = 1};
         newGame(*state, settings, view);
 
         for (int step = 0; step < StepsPerGame; ++step) {
             const int32_t action = dice(100);
             std::string what;
-            if (action < 70) {
+            if (action < 70 && settings.skillLevel == MasterSkillLevel) {
+                what = pressAtMaster(*state, settings, dice, view);
+            } else if (action < 70) {
                 what = "press";
                 playAt(*state, settings, engine, view, dice(state->boardSize) + 1, dice(state->boardSize) + 1);
             } else if (action < 80) {

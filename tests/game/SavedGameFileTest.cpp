@@ -21,6 +21,7 @@
 #ifdef __unix__
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SavedGameFile, UnreadableFilesGiveTheSystemsTextAndChangeNothing)
 {
-    const std::pair<fs::path, int> cases[] = {{folder_ / "missing.sav", ENOENT}, {folder_, EISDIR}};
+    const std::pair<fs::path, int> cases[] = {{folder_ / "missing.sav", ENOENT}};
     for (const auto& [file, error] : cases) {
         GameState state = gameOnTheBoard();
         Settings settings = settingsOnTheBoard();
@@ -257,17 +258,55 @@ TEST_F(SavedGameFile, SaveIntoAFolderThatIsNotThereFails)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
 }
 
-TEST_F(SavedGameFile, SaveOverAFolderFailsAndKeepsIt)
+TEST_F(SavedGameFile, NameAsLongAsTheSystemAllowsIsSaved)
 {
-    fs::create_directory(folder_ / "game.sav");
+    // 252 bytes with ".sav": no room for a temporary name made by adding to it.
+    const fs::path file = folder_ / (std::string(248, 'g') + ".sav");
 
-    const FileResult save = saveGameFile(folder_ / "game.sav", gameOnTheBoard(), settingsOnTheBoard());
+    const FileResult save = saveGameFile(file, gameOnTheBoard(), settingsOnTheBoard());
 
-    EXPECT_FALSE(save.ok);
-    EXPECT_EQ(save.error, systemText(EISDIR));
-    EXPECT_TRUE(fs::is_directory(folder_ / "game.sav"));
+    ASSERT_TRUE(save.ok) << save.error;
+    EXPECT_EQ(contentOf(file), NewContent());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
+
+#ifdef __unix__
+// Anything but a regular file is refused at once, by a load and by a save, and kept as it
+// was: a FIFO with no writer would block a reader for ever, and a save would replace it.
+TEST_F(SavedGameFile, FifoDeviceOrFolderIsRefusedAtOnceAndKept)
+{
+    // A FIFO that blocked would hold the test up: the alarm ends it instead.
+    constexpr unsigned WatchdogSeconds = 2;
+    ::alarm(WatchdogSeconds);
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.sav").c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder.sav");
+    fs::create_symlink("fifo.sav", folder_ / "to-fifo.sav");
+    fs::create_symlink("/dev/null", folder_ / "to-device.sav");
+    const auto kindOf = [](const fs::path& path) { return fs::status(path).type(); };
+    const char* const names[] = {"fifo.sav", "folder.sav", "to-fifo.sav", "to-device.sav"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder_ / name;
+        const fs::file_type kind = kindOf(file);
+        GameState state = gameOnTheBoard();
+        Settings settings = settingsOnTheBoard();
+
+        const FileResult load = loadGameFile(file, state, settings);
+        EXPECT_FALSE(load.ok);
+        EXPECT_TRUE(load.notRegularFile);
+        expectSameGame(state, settings, gameOnTheBoard(), settingsOnTheBoard());
+
+        const FileResult save = saveGameFile(file, gameOnTheBoard(), settingsOnTheBoard());
+        EXPECT_FALSE(save.ok);
+        EXPECT_TRUE(save.notRegularFile);
+        EXPECT_EQ(kindOf(file), kind);
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "to-device.sav")));
+    EXPECT_TRUE(fs::is_character_file(fs::status("/dev/null")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 4);
+    ::alarm(0);
+}
+#endif
 
 #ifdef __unix__
 TEST_F(SavedGameFile, UnwritableFolderOrFileKeepsTheEarlierSave)

@@ -153,6 +153,26 @@ TEST_F(UndoRedo, NothingToTakeBackOrReplay)
     EXPECT_TRUE(sameGame(*state, odd));
 }
 
+// At Master the human's stone waits for the reply chosen off the window thread; an undo in
+// that moment takes the stone back, and there is no half turn left to replay.
+TEST_F(UndoRedo, UnansweredStoneIsTakenBackWithNothingToReplay)
+{
+    play(5, 5);
+    const GameState afterFirstTurn = *state;
+    ASSERT_TRUE(playHumanStone(*state, settings, view, 7, 7));
+    ASSERT_TRUE(computerMustChoose(*state, view));
+
+    EXPECT_EQ(undo(), (Calls{"tile 7,7 0"}));
+    EXPECT_TRUE(sameGame(*state, afterFirstTurn));
+    EXPECT_TRUE(redo().empty());
+    EXPECT_TRUE(sameGame(*state, afterFirstTurn));
+
+    // The turns below it are still whole: undo and redo move by them as before.
+    undo();
+    redo();
+    EXPECT_TRUE(sameGame(*state, afterFirstTurn));
+}
+
 TEST_F(UndoRedo, OnlyTheTurnsSinceALoadAreTakenBack)
 {
     put(*state, CellHuman, {{5, 5}, {6, 5}});

@@ -318,6 +318,10 @@ TEST(PbrainManagerInfo, ThinkingTimeAndTableFollowTheManager)
         {{"max_memory 83886080"}, 860, 41943040},
         {{"MAX_MEMORY 1000000000000"}, 860, std::size_t{256} << 20},
         {{"max_memory 0"}, 860, Default},
+        // Times past a week count as a week, so no deadline overflows the clock.
+        {{"timeout_turn 9223372036854775807"}, 529199985, Default},
+        {{"timeout_turn 9223372036854775807", "timeout_match 9223372036854775807"}, 40320000, Default},
+        {{"timeout_turn 9223372036854775807", "timeout_match 1", "time_left 9223372036854775807"}, 40320000, Default},
     };
     for (const Case& c : cases) {
         pbrain::ManagerInfo info;

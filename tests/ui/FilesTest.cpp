@@ -5,11 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "core/Position.h"
+#include "game/SavedGame.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quintora::testing {
 namespace {
@@ -24,12 +30,18 @@ protected:
         window->commands().setFilePickers([this](const QString& filter, const QString&) { filters << filter; return chosen; },
                                [this](const QString& filter, const QString&) { filters << filter; return chosen; });
         window->commands().setErrorReporter([this](const QString& message) { errors << message; });
+        window->commands().setReplaceConfirmer([this](const QString& question) {
+            questions << question;
+            return replace;
+        });
     }
     void play(int x, int y) { click((x - 1) * 20 + 10, (y - 1) * 20 + 10); }
 
     QString chosen;
     QStringList filters;
     QStringList errors;
+    QStringList questions;
+    bool replace = false; // the answer to the question before replacing a file
 };
 
 TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
@@ -108,7 +120,78 @@ TEST_F(FilesTest, SaveNeedsAMoveAndReportsAFailedWrite)
     EXPECT_TRUE(errors[0].contains("no-such-folder/game.sav"));
 }
 
-TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosing)
+// A save never replaces a file unasked: the question names the file the save would write,
+// ".sav" added, in the game's language.
+TEST_F(FilesTest, SavingOverAnExistingFileAsksFirst)
+{
+    struct Case {
+        const char* name;
+        const char* chosen;
+        bool replace;
+        bool asked;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a new name", "fresh", false, false, true},
+        {"the same name, replaced", "game.sav", true, true, true},
+        {"the same name, kept", "game.sav", false, true, false},
+        {"\".sav\" added makes it the same name", "game", false, true, false},
+        {"\".sav\" added, replaced", "game", true, true, true},
+    };
+    play(5, 5);
+    const QByteArray earlier = "an earlier file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"fresh.sav", "game.sav"})
+            QFile::remove(folder.filePath(name));
+        QFile existing(folder.filePath("game.sav"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write(earlier);
+        existing.close();
+        questions.clear();
+        replace = c.replace;
+        chosen = folder.filePath(c.chosen);
+
+        window->commands().saveGame();
+
+        const QString written = QString::fromStdString(saveFileName(chosen.toStdString()));
+        if (c.asked)
+            EXPECT_EQ(questions, QStringList{app.text("s53").arg(QDir::toNativeSeparators(written))});
+        else
+            EXPECT_TRUE(questions.isEmpty());
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.size(), c.written ? 10432 : earlier.size());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// A FIFO would hold the window thread for ever, and a save would replace it: both are
+// refused at once, with the file's name and the reason in the game's language.
+TEST_F(FilesTest, FifoIsNeitherLoadedNorReplaced)
+{
+    // A FIFO that blocked would hold the test up: the alarm ends it instead.
+    constexpr unsigned WatchdogSeconds = 2;
+    ::alarm(WatchdogSeconds);
+    play(5, 5);
+    const GameState before = app.state;
+    chosen = folder.filePath("x.sav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+    window->commands().loadGame();
+    window->commands().saveGame();
+    ::alarm(0);
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString& error : errors) {
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(chosen))) << error.toStdString();
+        EXPECT_TRUE(error.contains(app.text("s51"))) << error.toStdString();
+    }
+    EXPECT_TRUE(questions.isEmpty()) << "no question about replacing what is not a file";
+    EXPECT_TRUE(QFileInfo(chosen).isFile() == false && QFileInfo(chosen).exists());
+    EXPECT_EQ(app.state.board, before.board);
+}
+
+// The earlier file stays as it was; the player learns which file and why before the end.
+TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosingAndIsReported)
 {
     // A store whose folder is a plain file can never be written.
     QFile blocker(folder.filePath("blocker"));
@@ -126,6 +209,9 @@ TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosing)
     EXPECT_TRUE(window->close());
     EXPECT_EQ(app.state.stats[2], 1); // counted, though it could not be stored
     EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(folder.filePath("blocker/Quintora.conf")))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("Not a directory")) << errors[0].toStdString();
 }
 
 } // namespace

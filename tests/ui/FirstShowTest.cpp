@@ -166,24 +166,37 @@ TEST_F(FirstShowTest, UnreadableLanguagePickChangesNothing)
     EXPECT_FALSE(languages[0]->isChecked());
 }
 
-TEST_F(FirstShowTest, ChoiceOfMusicAndSoundOutlivesARunWithoutThem)
+// A missing audio device may be back at the next start, so the player's choice is kept for
+// it; a missing piece stays missing, so closing stores what the run showed.
+TEST_F(FirstShowTest, OnlyAMissingAudioDeviceKeepsTheStoredChoiceOfMusicAndSound)
 {
-    QTemporaryDir data;
-    useDataFolder(data, {{"English.lng", "English.lng"}});
+    QTemporaryDir withoutMusic;
+    useDataFolder(withoutMusic, {{"English.lng", "English.lng"}});
     struct Case {
         const char* name;
+        QString dataDir;
+        bool deviceMissing;
         bool playerSwitchesSound;
         int storedMusic;
         int storedSound;
     };
-    for (const Case& c : {Case{"left alone", false, 1, 1}, Case{"sound switched on and off", true, 0, 0}}) {
+    const Case cases[] = {
+        {"no music file", withoutMusic.path() + "/", false, false, 0, 0},
+        {"no audio device", QStringLiteral(QUINTORA_DATA_DIR), true, false, 1, 1},
+        {"no audio device, sound switched on and off", QStringLiteral(QUINTORA_DATA_DIR), true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stored->setValue("Music", 1);
         stored->setValue("Sound", 1);
         window.reset();
         app.settings = Settings{};
+        app.dataDir = c.dataDir;
         start();
+        if (c.deviceMissing)
+            window->commands().switchAudioOffForMissingDevice(); // as the device reports it
         ASSERT_EQ(app.settings.musicOn, 0);
+        ASSERT_EQ(app.settings.soundOn, 0);
         if (c.playerSwitchesSound) {
             window->commands().toggleSound();
             window->commands().toggleSound();

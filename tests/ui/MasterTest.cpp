@@ -168,7 +168,9 @@ TEST_F(MasterTest, CommandsThatChangeTheBoardCancelTheSearch)
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
-TEST_F(MasterTest, UndoDuringTheSearchTakesBackOnlyTheUnansweredStone)
+// An undo while the computer thinks takes back the stone it has not answered, and leaves no
+// half turn to replay: the turns stay whole and every game saved afterwards loads.
+TEST_F(MasterTest, UndoDuringTheSearchTakesBackOnlyTheUnansweredStoneAndLeavesNothingToRedo)
 {
     play(4, 4);
     ASSERT_TRUE(waitForAnswer());
@@ -180,8 +182,20 @@ TEST_F(MasterTest, UndoDuringTheSearchTakesBackOnlyTheUnansweredStone)
     EXPECT_EQ(app.state.moveNumber, 1);
     EXPECT_EQ(app.state.history.top, 2);
     EXPECT_EQ(app.state.stoneCount, 2);
+    window->menus().runShortcut(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.state.board, afterFirstTurn) << "no stone of the human without its answer";
+    EXPECT_FALSE(item("redoAction")->isEnabled());
     outwaitSearch();
     EXPECT_EQ(app.state.board, afterFirstTurn);
+
+    playFreeCell();
+    ASSERT_TRUE(waitForAnswer());
+    EXPECT_EQ(stones(CellHuman), 2);
+    EXPECT_EQ(stones(CellComputer), 2);
+    chosen = folder.filePath("after-the-race.sav");
+    commands().saveGame();
+    commands().loadGame();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
 TEST_F(MasterTest, PressesWhileThinkingAreIgnored)

@@ -34,6 +34,7 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
     const QString saved = folder.filePath("soak.sav");
     window->commands().setFilePickers([&saved](const QString&, const QString&) { return saved; },
                            [&saved](const QString&, const QString&) { return saved; });
+    window->commands().setReplaceConfirmer([](const QString&) { return true; });
     QStringList errors;
     window->commands().setErrorReporter([&errors](const QString& message) { errors << message; });
 
