@@ -4,7 +4,8 @@
 
 #pragma once
 // Positions with a known answer, shared by the tests and the benchmark: forced wins by
-// fours, forced wins by threes and fours, and defences against a fork or a win by fours.
+// fours, forced wins by threes and fours, and defences against a fork, a win by fours or a
+// coming sequence of threes and fours.
 #include "Pictures.h"
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ enum class PuzzleKind {
     WinByThrees,  // the move starts a win by threes and fours, none by fours alone
     StopFork,     // the move keeps the opponent from a double threat
     StopFours,    // the move takes away the opponent's win by fours
+    StopThreats,  // the move takes away the opponent's win by threes and fours
 };
 
 struct Puzzle {
@@ -132,6 +134,28 @@ inline std::vector<Puzzle> puzzles()
              ". . . . . . . . . . . . . . .",
                        }, FirstSideCode),
                        {}});
+    // The puzzle "three, then four-three" with the other side to move: O has no threat of its
+    // own and must spoil X's sequence before it starts. Every other cell leaves X a win by
+    // threes and fours; the stone on the crossing of X's two lines is the surest.
+    puzzles.push_back({"stop a three, then four-three", PuzzleKind::StopThreats,
+                       fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . O . . . . . . . . . . .",
+             ". . . . X . O . . . . . . . .",
+             ". . . . O X . . . . . . . . .",
+             ". . . . X X . . . . . . . . .",
+             ". . . . . O . . X X . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". O . . . . . . . . . . O . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, SecondSideCode),
+                       {{7, 8}, {8, 8}, {7, 9}, {8, 9}}});
     return puzzles;
 }
 
