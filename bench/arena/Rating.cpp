@@ -27,7 +27,8 @@ std::string signedNumber(double value)
     if (std::isinf(value))
         return value > 0 ? "+inf" : "-inf";
     char text[32];
-    std::snprintf(text, sizeof text, "%+.0f", value);
+    // An even score is +0, not the -0 that rounding a tiny negative gives.
+    std::snprintf(text, sizeof text, "%+.0f", std::round(value) == 0 ? 0.0 : value);
     return text;
 }
 
