@@ -30,7 +30,7 @@ constexpr int ThreesDepth = 9;
 constexpr int RefutationDepth = 20;
 constexpr uint64_t FoursNodeLimit = 200000;
 constexpr uint64_t ThreesNodeLimit = 60000;
-constexpr uint64_t RefutationNodeLimit = 1500;
+constexpr uint64_t RefutationNodeLimit = 5000;
 
 Clock::time_point share(Clock::time_point start, Clock::time_point end, double share)
 {
