@@ -27,6 +27,30 @@ struct Puzzle {
     std::vector<Cell> answers; // every good move; empty: checked by the plain rule checker
 };
 
+// X's open three that also prepares a four-three on another line: every block of the three
+// leaves the four-three, and the four-three's stone also makes the other line. O's stones
+// around take away the threes that would lead elsewhere.
+inline Position threeThenFourThree(int sideToMove)
+{
+    return fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . O . . . . . . . . . . .",
+             ". . . . X . O . . . . . . . .",
+             ". . . . O X . . . . . . . . .",
+             ". . . . X X . . . . . . . . .",
+             ". . . . . O . . X X . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". O . . . . . . . . . . O . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, sideToMove);
+}
+
 inline std::vector<Puzzle> puzzles()
 {
     std::vector<Puzzle> puzzles;
@@ -71,27 +95,7 @@ inline std::vector<Puzzle> puzzles()
              ". . . . . . . . . . . . . . .",
                        }, FirstSideCode),
                        {{7, 7}}});
-    // An open three that also prepares a four-three on another line: every block of the
-    // three leaves the four-three, and the four-three's stone also makes the other line.
-    // O's stones around take away the threes that would lead elsewhere.
-    puzzles.push_back({"three, then four-three", PuzzleKind::WinByThrees,
-                       fromPicture({
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . O . . . . . . . . . . .",
-             ". . . . X . O . . . . . . . .",
-             ". . . . O X . . . . . . . . .",
-             ". . . . X X . . . . . . . . .",
-             ". . . . . O . . X X . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". O . . . . . . . . . . O . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-                       }, FirstSideCode),
+    puzzles.push_back({"three, then four-three", PuzzleKind::WinByThrees, threeThenFourThree(FirstSideCode),
                        {{7, 8}, {8, 9}}});
     // The opponent's stone on the crossing would make two open threes: take the crossing or
     // close one of the two lines on its side next to the crossing.
@@ -134,27 +138,9 @@ inline std::vector<Puzzle> puzzles()
              ". . . . . . . . . . . . . . .",
                        }, FirstSideCode),
                        {}});
-    // The puzzle "three, then four-three" with the other side to move: O has no threat of its
-    // own and must spoil X's sequence before it starts. Every other cell leaves X a win by
-    // threes and fours; the stone on the crossing of X's two lines is the surest.
-    puzzles.push_back({"stop a three, then four-three", PuzzleKind::StopThreats,
-                       fromPicture({
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . O . . . . . . . . . . .",
-             ". . . . X . O . . . . . . . .",
-             ". . . . O X . . . . . . . . .",
-             ". . . . X X . . . . . . . . .",
-             ". . . . . O . . X X . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". O . . . . . . . . . . O . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-                       }, SecondSideCode),
+    // The same with the other side to move: O has no threat of its own and must spoil X's
+    // sequence before it starts; every other cell leaves X a win by threes and fours.
+    puzzles.push_back({"stop a three, then four-three", PuzzleKind::StopThreats, threeThenFourThree(SecondSideCode),
                        {{7, 8}, {8, 8}, {7, 9}, {8, 9}}});
     return puzzles;
 }
