@@ -3,14 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A small tournament manager: two protocol engines play a series of games on one board
-// size, colours alternating, each move within a time limit; prints results, reasons and
-// the time per move of each engine.
+// size, colours alternating (from balanced openings when asked, each opening once with
+// each colour), each move within a time limit; prints results by colour, the Elo
+// difference with its interval, reasons and the time per move of each engine.
 #include "EngineProcess.h"
+#include "Opening.h"
+#include "Rating.h"
 #include "opponent/master/Position.h"
 #include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -24,11 +28,16 @@ using Clock = std::chrono::steady_clock;
 
 struct Settings {
     std::vector<std::string> engines; // two commands
+    std::vector<std::string> infos[2]; // extra INFO lines of each engine
     int games = 10;
     int size = 15;
     int turnMs = 1000;
     int graceMs = 0;
+    int settleMs = 50;
     int rule = 0; // 0 five or more, 1 exactly five
+    int openingStones = 0;
+    int seed = 1;
+    std::string recordFolder; // empty: no game records
     bool verbose = false;
 };
 
@@ -46,18 +55,32 @@ const char* NameOf(Reason reason)
     return "?";
 }
 
-struct Tally {
+// Results of one engine with one colour.
+struct ColourTally {
     int wins = 0;
     int losses = 0;
     int draws = 0;
+};
+
+struct Tally {
+    ColourTally colours[2]; // as black, as white
     std::map<std::string, int> lossReasons;
     std::vector<double> moveMs;
+
+    int wins() const { return colours[0].wins + colours[1].wins; }
+    int losses() const { return colours[0].losses + colours[1].losses; }
+    int draws() const { return colours[0].draws + colours[1].draws; }
 };
 
 struct GameEnd {
     int winner = -1; // engine index, -1 a draw
     Reason reason = Reason::FullBoard;
     std::string detail;
+};
+
+struct PlayedMove {
+    Stone stone;
+    double ms = 0;
 };
 
 bool readCell(const std::string& line, int size, int& x, int& y)
@@ -70,18 +93,30 @@ bool readCell(const std::string& line, int size, int& x, int& y)
     return second.ec == std::errc{} && second.ptr == end && x >= 0 && y >= 0 && x < size && y < size;
 }
 
-GameEnd playGame(const Settings& settings, int blackEngine, std::vector<Tally>& tallies, std::string& moves)
+// The whole game so far, for an engine that has not seen it yet: its own stones 1, the other's 2.
+bool sendBoard(EngineProcess& engine, const std::vector<PlayedMove>& moves, int colour)
+{
+    bool sent = engine.send("BOARD");
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        sent = sent
+               && engine.send(std::to_string(moves[i].stone.x) + "," + std::to_string(moves[i].stone.y) + ","
+                              + (static_cast<int>(i % 2) == colour ? "1" : "2"));
+    return sent && engine.send("DONE");
+}
+
+GameEnd playGame(const Settings& settings, int blackEngine, const std::vector<Stone>& opening,
+                 std::vector<Tally>& tallies, std::vector<PlayedMove>& moves)
 {
     std::vector<std::unique_ptr<EngineProcess>> engines;
-    for (int i = 0; i < 2; ++i) {
-        const int engine = i == 0 ? blackEngine : 1 - blackEngine;
+    const auto engineOf = [&](int colour) { return colour == 0 ? blackEngine : 1 - blackEngine; };
+    for (int colour = 0; colour < 2; ++colour) {
         try {
-            engines.push_back(std::make_unique<EngineProcess>(settings.engines[static_cast<std::size_t>(engine)]));
+            engines.push_back(std::make_unique<EngineProcess>(
+                settings.engines[static_cast<std::size_t>(engineOf(colour))], std::chrono::milliseconds(settings.settleMs)));
         } catch (const std::exception& error) {
-            return {1 - engine, Reason::Crash, error.what()};
+            return {1 - engineOf(colour), Reason::Crash, error.what()};
         }
     }
-    const auto engineOf = [&](int colour) { return colour == 0 ? blackEngine : 1 - blackEngine; };
     // Starting is not timed as a move, but must come within a few seconds.
     for (int colour = 0; colour < 2; ++colour) {
         EngineProcess& engine = *engines[static_cast<std::size_t>(colour)];
@@ -95,20 +130,37 @@ GameEnd playGame(const Settings& settings, int blackEngine, std::vector<Tally>& 
               std::string("INFO max_memory 83886080"), std::string("INFO game_type 1"),
               "INFO rule " + std::to_string(settings.rule)})
             engine.send(info);
+        for (const std::string& info : settings.infos[engineOf(colour)])
+            engine.send("INFO " + info);
     }
 
     const int size = settings.size;
     master::Position board(size);
     const master::Rule rule = settings.rule == 1 ? master::Rule::ExactlyFive : master::Rule::FiveOrMore;
-    std::string command = "BEGIN";
-    for (int move = 0; move < size * size; ++move) {
+    for (std::size_t i = 0; i < opening.size(); ++i) {
+        board.set(opening[i].x + 1, opening[i].y + 1, static_cast<int>(i % 2) + 1);
+        moves.push_back({opening[i], 0});
+    }
+    // After an opening, an engine's first command carries the position.
+    bool seen[2] = {false, false};
+    for (int move = static_cast<int>(opening.size()); move < size * size; ++move) {
         const int colour = move % 2;
         const int engine = engineOf(colour);
         EngineProcess& process = *engines[static_cast<std::size_t>(colour)];
+        process.settle();
         const Clock::time_point sent = Clock::now();
+        bool delivered;
+        if (!seen[colour] && !opening.empty())
+            delivered = sendBoard(process, moves, colour);
+        else if (moves.empty())
+            delivered = process.send("BEGIN");
+        else
+            delivered = process.send("TURN " + std::to_string(moves.back().stone.x) + ","
+                                     + std::to_string(moves.back().stone.y));
+        seen[colour] = true;
         std::string answer;
         // Wait past the limit, so that a late answer is told from a lost one.
-        const auto status = process.send(command)
+        const auto status = delivered
                                 ? process.readAnswer(sent + std::chrono::milliseconds(settings.turnMs * 2 + 1000), answer)
                                 : ReadStatus::Closed;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
@@ -122,14 +174,29 @@ GameEnd playGame(const Settings& settings, int blackEngine, std::vector<Tally>& 
         if (!readCell(answer, size, x, y) || board.at(x + 1, y + 1) != master::EmptyCode)
             return {1 - engine, Reason::Illegal, "move " + std::to_string(move + 1) + ": " + answer};
         board.set(x + 1, y + 1, colour + 1);
-        moves += (moves.empty() ? "" : " ") + answer;
+        moves.push_back({{x, y}, ms});
         if (settings.verbose)
             std::cout << "  " << (colour == 0 ? "black " : "white ") << x << "," << y << " (" << ms << " ms)\n";
         if (master::makesWinningLine(board, x + 1, y + 1, rule))
             return {engine, Reason::Five, "move " + std::to_string(move + 1)};
-        command = "TURN " + std::to_string(x) + "," + std::to_string(y);
     }
     return {};
+}
+
+// A game record in the Piskvork format that game viewers read: cells from 1, with the
+// milliseconds each move took, then the two engines (black first).
+void writeRecord(const Settings& settings, int game, int blackEngine, const std::vector<PlayedMove>& moves)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "/game-%04d.psq", game);
+    std::ofstream out(settings.recordFolder + name);
+    out << "Piskvork " << settings.size << "x" << settings.size << ", 11:11, 0\n";
+    for (const PlayedMove& move : moves)
+        out << move.stone.x + 1 << "," << move.stone.y + 1 << "," << static_cast<long>(move.ms) << "\n";
+    out << settings.engines[static_cast<std::size_t>(blackEngine)] << "\n"
+        << settings.engines[static_cast<std::size_t>(1 - blackEngine)] << "\n-1\n";
+    if (!out)
+        std::cerr << "arena: could not write " << settings.recordFolder << name << "\n";
 }
 
 double percentile(std::vector<double> values, double share)
@@ -142,10 +209,13 @@ double percentile(std::vector<double> values, double share)
 
 int usage()
 {
-    std::cerr << "usage: arena [--games N] [--size n] [--turn-ms T] [--grace-ms G] [--rule 0|1] [--verbose]\n"
+    std::cerr << "usage: arena [--games N] [--size n] [--turn-ms T] [--grace-ms G] [--rule 0|1]\n"
+                 "             [--opening-stones K] [--seed S] [--settle-ms P] [--records FOLDER]\n"
+                 "             [--info1 \"KEY VALUE\"]... [--info2 \"KEY VALUE\"]... [--verbose]\n"
                  "             \"first engine command\" \"second engine command\"\n"
                  "Each command is split at blanks and started without a shell. Colours alternate,\n"
-                 "the first engine opening the first game; a move later than T + G ms loses.\n";
+                 "the first engine opening the first game; with K opening stones each opening is\n"
+                 "played twice, once with each colour. A move later than T + G ms loses.\n";
     return 2;
 }
 
@@ -167,19 +237,27 @@ int main(int argc, char** argv)
                                           {"--size", &settings.size, 5, 35},
                                           {"--turn-ms", &settings.turnMs, 1, 600000},
                                           {"--grace-ms", &settings.graceMs, 0, 60000},
-                                          {"--rule", &settings.rule, 0, 1}};
+                                          {"--settle-ms", &settings.settleMs, 0, 10000},
+                                          {"--rule", &settings.rule, 0, 1},
+                                          {"--opening-stones", &settings.openingStones, 0, 25},
+                                          {"--seed", &settings.seed, 0, 1 << 30}};
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto option = std::find_if(std::begin(numberOptions), std::end(numberOptions),
                                          [&](const NumberOption& o) { return argument == o.name; });
+        const bool takesText = argument == "--info1" || argument == "--info2" || argument == "--records";
+        if ((option != std::end(numberOptions) || takesText) && i + 1 >= argc)
+            return usage();
         if (option != std::end(numberOptions)) {
-            if (i + 1 >= argc)
-                return usage();
             const std::string text = argv[++i];
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *option->value);
             if (error != std::errc{} || end != text.data() + text.size() || *option->value < option->low
                 || *option->value > option->high)
                 return usage();
+        } else if (argument == "--info1" || argument == "--info2") {
+            settings.infos[argument == "--info1" ? 0 : 1].push_back(argv[++i]);
+        } else if (argument == "--records") {
+            settings.recordFolder = argv[++i];
         } else if (argument == "--verbose") {
             settings.verbose = true;
         } else if (argument.rfind("--", 0) == 0) {
@@ -194,34 +272,50 @@ int main(int argc, char** argv)
     std::vector<Tally> tallies(2);
     for (int game = 0; game < settings.games; ++game) {
         const int black = game % 2;
-        std::string moves;
-        const GameEnd end = playGame(settings, black, tallies, moves);
+        const std::vector<Stone> opening =
+            makeOpening(settings.size, settings.openingStones, static_cast<uint32_t>(settings.seed), game / 2);
+        std::vector<PlayedMove> moves;
+        const GameEnd end = playGame(settings, black, opening, tallies, moves);
         std::cout << "game " << game + 1 << ": black " << (black == 0 ? "first" : "second") << ", ";
         if (end.winner < 0) {
-            ++tallies[0].draws;
-            ++tallies[1].draws;
+            ++tallies[0].colours[black == 0 ? 0 : 1].draws;
+            ++tallies[1].colours[black == 1 ? 0 : 1].draws;
             std::cout << "draw\n";
         } else {
-            ++tallies[static_cast<std::size_t>(end.winner)].wins;
-            Tally& loser = tallies[static_cast<std::size_t>(1 - end.winner)];
-            ++loser.losses;
+            const int winner = end.winner;
+            ++tallies[static_cast<std::size_t>(winner)].colours[black == winner ? 0 : 1].wins;
+            Tally& loser = tallies[static_cast<std::size_t>(1 - winner)];
+            ++loser.colours[black == 1 - winner ? 0 : 1].losses;
             ++loser.lossReasons[NameOf(end.reason)];
-            std::cout << (end.winner == 0 ? "first" : "second") << " wins by " << NameOf(end.reason) << " ("
-                      << end.detail << ")\n";
+            std::cout << (winner == 0 ? "first" : "second") << " wins by " << NameOf(end.reason) << " (" << end.detail
+                      << ")\n";
         }
-        std::cout << "  moves: " << moves << "\n";
+        std::cout << "  moves:";
+        for (const PlayedMove& move : moves)
+            std::cout << " " << move.stone.x << "," << move.stone.y;
+        std::cout << "\n";
         std::cout.flush();
+        if (!settings.recordFolder.empty())
+            writeRecord(settings, game + 1, black, moves);
     }
-    std::printf("\n%d games on %dx%d, %d ms per move%s\n", settings.games, settings.size, settings.size,
-                settings.turnMs, settings.rule == 1 ? ", exactly five" : "");
+    std::printf("\n%d games on %dx%d, %d ms per move%s", settings.games, settings.size, settings.size, settings.turnMs,
+                settings.rule == 1 ? ", exactly five" : "");
+    if (settings.openingStones > 0)
+        std::printf(", openings of %d stones (seed %d)", settings.openingStones, settings.seed);
+    std::printf("\n");
     for (std::size_t i = 0; i < 2; ++i) {
         const Tally& t = tallies[i];
         std::printf("%s engine: %s\n  won %d, lost %d, drawn %d", i == 0 ? "first" : "second",
-                    settings.engines[i].c_str(), t.wins, t.losses, t.draws);
+                    settings.engines[i].c_str(), t.wins(), t.losses(), t.draws());
         for (const auto& [reason, count] : t.lossReasons)
             std::printf("; lost by %s %d", reason.c_str(), count);
+        for (int colour = 0; colour < 2; ++colour)
+            std::printf("\n  as %s: won %d, lost %d, drawn %d", colour == 0 ? "black" : "white", t.colours[colour].wins,
+                        t.colours[colour].losses, t.colours[colour].draws);
         std::printf("\n  time per move: median %.1f ms, maximum %.1f ms over %zu moves\n", percentile(t.moveMs, 0.5),
                     t.moveMs.empty() ? 0.0 : *std::max_element(t.moveMs.begin(), t.moveMs.end()), t.moveMs.size());
     }
+    std::printf("Elo of the first engine over the second: %s (95%% interval)\n",
+                describe(estimateElo(tallies[0].wins(), tallies[0].losses(), tallies[0].draws())).c_str());
     return 0;
 }

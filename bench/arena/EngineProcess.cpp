@@ -37,7 +37,7 @@ bool isChatter(const std::string& line)
 
 } // namespace
 
-EngineProcess::EngineProcess(const std::string& command)
+EngineProcess::EngineProcess(const std::string& command, std::chrono::milliseconds settle) : settle_(settle)
 {
     const std::vector<std::string> words = wordsOf(command);
     if (words.empty())
@@ -88,6 +88,11 @@ bool EngineProcess::send(const std::string& line)
     return true;
 }
 
+void EngineProcess::settle() const
+{
+    std::this_thread::sleep_until(lastAnswer_ + settle_);
+}
+
 ReadStatus EngineProcess::readAnswer(std::chrono::steady_clock::time_point until, std::string& line)
 {
     while (true) {
@@ -97,8 +102,10 @@ ReadStatus EngineProcess::readAnswer(std::chrono::steady_clock::time_point until
             pending_.erase(0, end + 1);
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (!line.empty() && !isChatter(line))
+            if (!line.empty() && !isChatter(line)) {
+                lastAnswer_ = std::chrono::steady_clock::now();
                 return ReadStatus::Line;
+            }
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0)

@@ -14,6 +14,15 @@ constexpr int Infinity = WinScore + 1;
 constexpr int Tempo = 20;
 constexpr int EvalLimit = WinThreshold - 1;
 constexpr std::array<int, ShapeCount> OrderWeights{0, 2, 5, 6, 20, 24, 400, 0};
+constexpr int DoubleThreeBonus = 5000;
+
+// Answers to a three cost no depth, up to this ply: a sequence of threats is searched as
+// deep as the attacker's moves alone would reach.
+constexpr int ThreatExtensionPlies = 24;
+
+// Late moves that make no threat are searched one ply shallower first.
+constexpr int ReductionDepth = 3;
+constexpr int ReductionAfter = 3;
 
 // Widths of the search: the root looks at more cells than the nodes below it.
 constexpr int RootWidth = AlphaBeta::MaxRootMoves;
@@ -93,8 +102,15 @@ int AlphaBeta::candidates(Board& board, int ply, int width, int ttMove, int* out
 
 int AlphaBeta::evaluate() const
 {
-    const int side = board_->sideToMove();
-    return std::clamp(board_->potential(side) - board_->potential(1 - side) + Tempo, -EvalLimit, EvalLimit);
+    const Board& board = *board_;
+    const int side = board.sideToMove();
+    const int other = 1 - side;
+    int score = board.potential(side) - board.potential(other) + Tempo;
+    // Two flex threes at once nearly always win when the other side has no four to answer
+    // with (its block of one three may make a three of its own, hence no sure win).
+    if (board.count(side, MakesDoubleThree) > 0 && board.count(other, MakesFour) == 0)
+        score += DoubleThreeBonus;
+    return std::clamp(score, -EvalLimit, EvalLimit);
 }
 
 int AlphaBeta::search(int depth, int alpha, int beta, int ply)
@@ -120,6 +136,10 @@ int AlphaBeta::search(int depth, int alpha, int beta, int ply)
     }
     if (board.count(side, MakesOpenFour) > 0)
         return WinScore - ply - 2;
+    // A four with a flex three: the block of the four leaves the three to become a flex four,
+    // unless the other side has fours to answer with.
+    if (board.count(side, MakesFourThree) > 0 && board.count(other, MakesFour) == 0)
+        return WinScore - ply - 4;
     if (depth <= 0) {
         // A short look for a win by fours keeps such wins from hiding past the horizon.
         if (board.count(side, MakesFour) > 0
@@ -144,18 +164,25 @@ int AlphaBeta::search(int depth, int alpha, int beta, int ply)
         return 0;
 
     const int startAlpha = alpha;
+    const bool defending = board.count(other, MakesOpenFour) > 0;
+    const int childDepth = defending && ply < ThreatExtensionPlies ? depth : depth - 1;
     int best = -Infinity;
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
         const int move = moves[i];
+        const bool quiet = !defending && !(board.flags(side, move) & (MakesFour | MakesThree))
+                           && !(board.flags(other, move) & (MakesFour | MakesThree));
         board.makeMove(move);
         int score;
         if (i == 0) {
-            score = -search(depth - 1, -beta, -alpha, ply + 1);
+            score = -search(childDepth, -beta, -alpha, ply + 1);
         } else {
-            score = -search(depth - 1, -alpha - 1, -alpha, ply + 1);
+            const int reduced = quiet && depth >= ReductionDepth && i >= ReductionAfter ? childDepth - 1 : childDepth;
+            score = -search(reduced, -alpha - 1, -alpha, ply + 1);
+            if (score > alpha && reduced < childDepth)
+                score = -search(childDepth, -alpha - 1, -alpha, ply + 1);
             if (score > alpha && score < beta)
-                score = -search(depth - 1, -beta, -alpha, ply + 1);
+                score = -search(childDepth, -beta, -alpha, ply + 1);
         }
         board.undoMove();
         if (deadline_->stopped())
@@ -208,7 +235,7 @@ int AlphaBeta::searchRoot(int depth, int margin)
     return best;
 }
 
-int AlphaBeta::run(Board& board, Deadline& deadline, Deadline::Clock::time_point lastStart, int maxDepth, int margin,
+int AlphaBeta::run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin,
                    const int* rootCells, int rootCount)
 {
     board_ = &board;
@@ -225,7 +252,7 @@ int AlphaBeta::run(Board& board, Deadline& deadline, Deadline::Clock::time_point
     finished_ = root_;
     int finishedDepth = 0;
     for (int depth = 1; depth <= std::min(maxDepth, MaxPly - 8); ++depth) {
-        if (depth > 1 && Deadline::Clock::now() >= lastStart)
+        if (depth > 1 && deadline.passed(lastStart))
             break;
         const int best = searchRoot(depth, margin);
         if (deadline.stopped())

@@ -36,10 +36,10 @@ public:
     // The most promising cells for the side to move, best first, at most `width`.
     int candidates(Board& board, int ply, int width, int ttMove, int* out);
 
-    // Deepens until the deadline, until starting a new iteration would pass `lastStart`, or
-    // to `maxDepth`. Root moves within `margin` of the best get exact scores. Returns the
+    // Deepens until the deadline, until `lastStart` of its time or nodes is used (no new
+    // iteration starts then), or to `maxDepth`. Root moves within `margin` of the best get exact scores. Returns the
     // depth of the last finished iteration (0: none finished, the root moves keep their order).
-    int run(Board& board, Deadline& deadline, Deadline::Clock::time_point lastStart, int maxDepth, int margin,
+    int run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin,
             const int* rootCells, int rootCount);
 
     const RootMove* rootMoves() const { return root_.data(); }

@@ -13,6 +13,15 @@ namespace {
 
 constexpr std::array<int32_t, ShapeCount> ShapeValues{0, 2, 6, 8, 36, 36, 160, 1000};
 
+// What a cell that makes two threats at once adds to its shapes' values.
+constexpr struct {
+    int32_t doubleFour = 600;
+    int32_t fourThree = 400;
+    int32_t doubleThree = 200;
+    int32_t threatAndTwo = 16;
+    int32_t doubleTwo = 6;
+} CombinationValues;
+
 std::array<std::array<uint64_t, GridCells>, 2> MakeZobristKeys()
 {
     std::array<std::array<uint64_t, GridCells>, 2> keys{};
@@ -30,11 +39,19 @@ uint8_t FlagsOf(const std::array<Shape, 4>& shapes)
 {
     uint8_t flags = 0;
     int fours = 0;
+    int threes = 0;
     for (const Shape shape : shapes) {
         flags |= ShapeFlags[static_cast<std::size_t>(shape)];
         fours += shape == Shape::Flex4 || shape == Shape::Block4 ? 1 : 0;
+        threes += shape == Shape::Flex3 ? 1 : 0;
     }
-    return fours > 1 ? flags | MakesOpenFour : flags;
+    if (fours > 1)
+        flags |= MakesOpenFour;
+    if (fours > 0 && threes > 0)
+        flags |= MakesFourThree;
+    if (threes > 1)
+        flags |= MakesDoubleThree;
+    return flags;
 }
 
 // Flags are single bits; their counts are kept by bit number.
@@ -51,9 +68,29 @@ uint64_t ZobristKey(int side, int cell)
     return keys[static_cast<std::size_t>(side)][static_cast<std::size_t>(cell)];
 }
 
-int32_t ShapeValue(Shape shape)
+int32_t CellValue(const std::array<Shape, 4>& shapes)
 {
-    return ShapeValues[static_cast<std::size_t>(shape)];
+    int32_t value = 0;
+    int fours = 0;
+    int threes = 0;
+    int twos = 0;
+    for (const Shape shape : shapes) {
+        value += ShapeValues[static_cast<std::size_t>(shape)];
+        fours += shape == Shape::Flex4 || shape == Shape::Block4 ? 1 : 0;
+        threes += shape == Shape::Flex3 ? 1 : 0;
+        twos += shape == Shape::Flex2 || shape == Shape::Block3 ? 1 : 0;
+    }
+    if (fours > 1)
+        value += CombinationValues.doubleFour;
+    else if (fours > 0 && threes > 0)
+        value += CombinationValues.fourThree;
+    else if (threes > 1)
+        value += CombinationValues.doubleThree;
+    else if (fours + threes > 0 && twos > 0)
+        value += CombinationValues.threatAndTwo;
+    else if (twos > 1)
+        value += CombinationValues.doubleTwo;
+    return value;
 }
 
 int Board::count(int side, uint8_t flag) const
@@ -122,23 +159,26 @@ void Board::computeKeys()
                 keys_[side][cell][d] = key;
                 shapes_[side][cell][d] = (*table_)[key];
             }
-            flags_[side][cell] = FlagsOf(shapes_[side][cell]);
-            if (pieces_[cell] != Piece::Empty)
-                continue;
-            for (const Shape shape : shapes_[side][cell])
-                potential_[side] += ShapeValue(shape);
-            setFlags(side, cell, flags_[side][cell]);
+            if (pieces_[cell] == Piece::Empty)
+                setFlags(side, cell);
         }
     }
 }
 
-// Adds the flags of an empty cell to the counts (the flags are already stored).
-void Board::setFlags(int side, int cell, uint8_t flags)
+// Adds (sign 1) or takes away (sign -1) the flags in the counts.
+void Board::countFlags(int side, uint8_t flags, int sign)
 {
-    flags_[side][cell] = flags;
-    for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree})
-        if (flags & flag)
-            ++counts_[side][flagIndex(flag)];
+    for (; flags != 0; flags &= static_cast<uint8_t>(flags - 1))
+        counts_[side][std::countr_zero(flags)] += sign;
+}
+
+// Flags and value of an empty cell from its shapes, added to the counts and the potential.
+void Board::setFlags(int side, int cell)
+{
+    flags_[side][cell] = FlagsOf(shapes_[side][cell]);
+    values_[side][cell] = CellValue(shapes_[side][cell]);
+    potential_[side] += values_[side][cell];
+    countFlags(side, flags_[side][cell], 1);
 }
 
 // Only empty cells are kept up to date: an occupied cell's shapes are read again from its
@@ -150,15 +190,10 @@ void Board::refresh(int cell, int direction)
         const Shape after = (*table_)[keys_[side][cell][direction]];
         if (shape == after)
             continue;
-        potential_[side] += ShapeValue(after) - ShapeValue(shape);
         shape = after;
-        const uint8_t old = flags_[side][cell];
-        const uint8_t now = FlagsOf(shapes_[side][cell]);
-        for (uint8_t changed = old ^ now; changed != 0; changed &= static_cast<uint8_t>(changed - 1)) {
-            const int bit = std::countr_zero(changed);
-            counts_[side][bit] += (now >> bit) & 1 ? 1 : -1;
-        }
-        flags_[side][cell] = now;
+        potential_[side] -= values_[side][cell];
+        countFlags(side, flags_[side][cell], -1);
+        setFlags(side, cell);
     }
 }
 
@@ -199,11 +234,8 @@ void Board::makeMove(int cell)
 {
     const int side = sideToMove_;
     for (int s = 0; s < 2; ++s) {
-        for (const Shape shape : shapes_[s][cell])
-            potential_[s] -= ShapeValue(shape);
-        for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree})
-            if (flags_[s][cell] & flag)
-                --counts_[s][flagIndex(flag)];
+        potential_[s] -= values_[s][cell];
+        countFlags(s, flags_[s][cell], -1);
     }
     pieces_[cell] = side == 0 ? Piece::First : Piece::Second;
     shiftKeys(cell, side, 1);
@@ -227,11 +259,9 @@ void Board::undoMove()
     pieces_[cell] = Piece::Empty;
     shiftKeys(cell, side, -1);
     for (int s = 0; s < 2; ++s) {
-        for (int d = 0; d < 4; ++d) {
+        for (int d = 0; d < 4; ++d)
             shapes_[s][cell][d] = (*table_)[keys_[s][cell][d]];
-            potential_[s] += ShapeValue(shapes_[s][cell][d]);
-        }
-        setFlags(s, cell, FlagsOf(shapes_[s][cell]));
+        setFlags(s, cell);
     }
     sideToMove_ = side;
 }

@@ -28,7 +28,11 @@ inline constexpr uint8_t MakesFive = 1;
 inline constexpr uint8_t MakesOpenFour = 2; // a flex four or two fours: no single block stops it
 inline constexpr uint8_t MakesFour = 4;     // at least one four
 inline constexpr uint8_t MakesThree = 8;    // at least one flex three
-inline constexpr int FlagKinds = 4;
+// Double threats that win unless the other side can answer with fours: a four with a flex
+// three in another line, and two flex threes.
+inline constexpr uint8_t MakesFourThree = 16;
+inline constexpr uint8_t MakesDoubleThree = 32;
+inline constexpr int FlagKinds = 6;
 
 class Board {
 public:
@@ -55,7 +59,8 @@ public:
     uint8_t flags(int side, int cell) const { return flags_[side][cell]; }
     // How many empty cells carry the flag for the side.
     int count(int side, uint8_t flag) const;
-    // Sum of the shape values over the empty cells, for one side.
+    // Sum of the cell values (their shapes and the threats they combine) over the empty
+    // cells, for one side.
     int32_t potential(int side) const { return potential_[side]; }
     // Stones within two cells (a 5 x 5 square): where moves are worth looking at.
     bool isNearStones(int cell) const { return near_[cell] > 0; }
@@ -81,7 +86,8 @@ private:
 
     void computeKeys();
     void refresh(int cell, int direction);
-    void setFlags(int side, int cell, uint8_t flags);
+    void setFlags(int side, int cell);
+    void countFlags(int side, uint8_t flags, int sign);
     void shiftKeys(int cell, int side, int sign);
     void touchNear(int cell, int step);
     void growArea(int cell);
@@ -97,6 +103,7 @@ private:
     std::array<std::array<std::array<uint16_t, 4>, GridCells>, 2> keys_{};
     std::array<std::array<std::array<Shape, 4>, GridCells>, 2> shapes_{};
     std::array<std::array<uint8_t, GridCells>, 2> flags_{};
+    std::array<std::array<int32_t, GridCells>, 2> values_{};
     std::array<std::array<int32_t, FlagKinds>, 2> counts_{};
     std::array<int32_t, 2> potential_{};
     std::array<uint8_t, GridCells> near_{};
@@ -108,7 +115,8 @@ private:
 // Random numbers of the side on the cell, fixed for the process.
 uint64_t ZobristKey(int side, int cell);
 
-// Value of a shape in the evaluation's sum.
-int32_t ShapeValue(Shape shape);
+// Value of an empty cell for one side in the evaluation's sum: what a stone there would make
+// in its four lines, more when it would make two threats at once.
+int32_t CellValue(const std::array<Shape, 4>& shapes);
 
 } // namespace quintora::master

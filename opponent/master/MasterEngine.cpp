@@ -30,7 +30,7 @@ constexpr int ThreesDepth = 9;
 constexpr int RefutationDepth = 20;
 constexpr uint64_t FoursNodeLimit = 200000;
 constexpr uint64_t ThreesNodeLimit = 60000;
-constexpr uint64_t RefutationNodeLimit = 1500;
+constexpr uint64_t RefutationNodeLimit = 5000;
 
 Clock::time_point share(Clock::time_point start, Clock::time_point end, double share)
 {
@@ -44,7 +44,7 @@ public:
     Search(std::size_t tableBytes, Random seeded, Rule winRule) : alphaBeta(tableBytes), random(seeded), rule(winRule) {}
 
     SearchResult choose(const Position& position, std::chrono::milliseconds budget, const std::atomic<bool>& cancel,
-                        int maxDepth);
+                        int maxDepth, uint64_t nodeBudget);
 
     Board board;
     AlphaBeta alphaBeta;
@@ -59,8 +59,12 @@ private:
     // Runs a threat search on a deadline of its own that ends at `end`; adds its nodes.
     int threatWin(Threats kind, int depth, Clock::time_point end, const std::atomic<bool>& cancel, uint64_t nodeLimit);
 
+    // Nodes left for a step that may use `share` of the move's node budget in all.
+    uint64_t nodesUpTo(double share) const;
+
     std::array<int, AlphaBeta::MaxRootMoves> rootCells_{};
     uint64_t nodes_ = 0;
+    uint64_t nodeBudget_ = NoNodeLimit;
     Clock::duration longestGap_{};
     // Adds a finished deadline's nodes and pauses to the move's.
     void account(const Deadline& deadline);
@@ -90,6 +94,14 @@ int MasterEngine::Search::firstEmptyCell() const
     return -1;
 }
 
+uint64_t MasterEngine::Search::nodesUpTo(double share) const
+{
+    if (nodeBudget_ == NoNodeLimit)
+        return NoNodeLimit;
+    const auto allowed = static_cast<uint64_t>(static_cast<double>(nodeBudget_) * share);
+    return allowed > nodes_ ? allowed - nodes_ : 0;
+}
+
 void MasterEngine::Search::account(const Deadline& deadline)
 {
     nodes_ += deadline.nodes();
@@ -100,7 +112,7 @@ int MasterEngine::Search::threatWin(Threats kind, int depth, Clock::time_point e
                                     uint64_t nodeLimit)
 {
     Deadline deadline(end, cancel, longestGap_);
-    const int move = threats.findWin(board, kind, depth, deadline, nodeLimit);
+    const int move = threats.findWin(board, kind, depth, deadline, std::min(nodeLimit, nodesUpTo(1.0)));
     account(deadline);
     return move;
 }
@@ -111,7 +123,7 @@ int MasterEngine::Search::withoutRefutedMoves(Deadline& deadline, int* cells, in
 {
     int kept = 0;
     int checked = 0;
-    for (; checked < count && !deadline.check(); ++checked) {
+    for (; checked < count && !deadline.check() && nodesUpTo(RefutationShare) > 0; ++checked) {
         const int cell = cells[checked];
         board.makeMove(cell);
         const bool refuted =
@@ -130,13 +142,14 @@ int MasterEngine::Search::withoutRefutedMoves(Deadline& deadline, int* cells, in
 }
 
 SearchResult MasterEngine::Search::choose(const Position& position, std::chrono::milliseconds budget,
-                                          const std::atomic<bool>& cancel, int maxDepth)
+                                          const std::atomic<bool>& cancel, int maxDepth, uint64_t nodeBudget)
 {
     const Clock::time_point start = Clock::now();
     // A little of the budget stays with the caller, for answering and for the clock's grain.
     const auto safety = std::clamp(budget / 10, std::chrono::milliseconds(1), std::chrono::milliseconds(30));
     const Clock::time_point end = start + std::max(budget - safety, std::chrono::milliseconds(0));
     nodes_ = 0;
+    nodeBudget_ = nodeBudget;
     longestGap_ = {};
     board.reset(position.size(), rule);
     board.load(position);
@@ -162,11 +175,13 @@ SearchResult MasterEngine::Search::choose(const Position& position, std::chrono:
         return finish(board.findFlagged(other, MakesFive), false);
     if (board.count(side, MakesOpenFour) > 0)
         return finish(board.findFlagged(side, MakesOpenFour), true);
-    if (const int cell = threatWin(Threats::Fours, FoursDepth, share(start, end, OwnFoursShare), cancel, FoursNodeLimit);
+    if (const int cell = threatWin(Threats::Fours, FoursDepth, share(start, end, OwnFoursShare), cancel,
+                                   std::min(FoursNodeLimit, nodesUpTo(OwnFoursShare)));
         cell >= 0)
         return finish(cell, true);
     if (const int cell =
-            threatWin(Threats::FoursAndThrees, ThreesDepth, share(start, end, OwnThreesShare), cancel, ThreesNodeLimit);
+            threatWin(Threats::FoursAndThrees, ThreesDepth, share(start, end, OwnThreesShare), cancel,
+                      std::min(ThreesNodeLimit, nodesUpTo(OwnThreesShare)));
         cell >= 0)
         return finish(cell, true);
 
@@ -177,9 +192,8 @@ SearchResult MasterEngine::Search::choose(const Position& position, std::chrono:
     Deadline refutations(share(start, end, RefutationShare), cancel, longestGap_);
     count = withoutRefutedMoves(refutations, rootCells_.data(), count);
 
-    Deadline deadline(end, cancel, longestGap_);
-    result.depth = alphaBeta.run(board, deadline, share(Clock::now(), end, LastIterationShare), maxDepth, Margin,
-                                 rootCells_.data(), count);
+    Deadline deadline(end, cancel, longestGap_, nodesUpTo(1.0));
+    result.depth = alphaBeta.run(board, deadline, LastIterationShare, maxDepth, Margin, rootCells_.data(), count);
     account(deadline);
     const RootMove* moves = alphaBeta.rootMoves();
     const int best = moves[0].score;
@@ -223,9 +237,9 @@ std::size_t MasterEngine::tableBytes() const
 }
 
 SearchResult MasterEngine::chooseMove(const Position& position, std::chrono::milliseconds budget,
-                                      const std::atomic<bool>& cancel, int maxDepth)
+                                      const std::atomic<bool>& cancel, int maxDepth, uint64_t nodeBudget)
 {
-    return search_->choose(position, budget, cancel, maxDepth);
+    return search_->choose(position, budget, cancel, maxDepth, nodeBudget);
 }
 
 } // namespace quintora::master

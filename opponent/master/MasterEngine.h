@@ -7,6 +7,7 @@
 // over a few candidate moves, within a time budget. One object is used by one thread at a
 // time; its memory is allocated once, when it is made.
 #include "core/Random.h"
+#include "opponent/master/Deadline.h"
 #include "opponent/master/Position.h"
 #include <atomic>
 #include <chrono>
@@ -42,9 +43,11 @@ public:
 
     // Chooses the move of the side to move. Returns within the budget, or soon after the
     // cancel flag is set (the move found so far, possibly none, comes back then). A depth
-    // limit makes the choice independent of the machine's speed, for tests.
+    // or node limit makes the choice independent of the machine's speed and load, for tests
+    // and matches; the time budget still holds.
     SearchResult chooseMove(const Position& position, std::chrono::milliseconds budget,
-                            const std::atomic<bool>& cancel, int maxDepth = MaxSearchDepth);
+                            const std::atomic<bool>& cancel, int maxDepth = MaxSearchDepth,
+                            uint64_t nodeBudget = NoNodeLimit);
 
 private:
     class Search;

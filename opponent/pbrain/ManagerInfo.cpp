@@ -64,6 +64,8 @@ void ManagerInfo::apply(std::string_view keyAndValue)
         timeLeft_ = time;
     else if (key == "max_memory" && *value >= 0)
         maxMemory_ = *value;
+    else if (key == "max_node")
+        maxNodes_ = *value > 0 ? std::optional<uint64_t>(static_cast<uint64_t>(*value)) : std::nullopt;
     else if (key == "rule" && *value >= 0)
         rule_ = *value;
 }

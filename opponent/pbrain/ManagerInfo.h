@@ -29,6 +29,9 @@ public:
     // A busy machine makes the next budgets smaller: a move that ran past its budget, or one
     // that got less than half a processor (`processor`: the processor time it had).
     void spend(std::chrono::milliseconds used, std::chrono::milliseconds budget, std::chrono::milliseconds processor);
+    // Nodes the search may visit per move (`max_node`), so that a match plays the same on a
+    // busy machine as on an idle one; none when not given. The time budget holds as well.
+    std::optional<uint64_t> nodeBudget() const { return maxNodes_; }
     // Bytes for the transposition table: half of the manager's memory limit.
     std::size_t tableBytes() const;
     // Whether only exactly five in a row wins.
@@ -44,6 +47,7 @@ private:
     int64_t lateness_ = 0; // recent overrun of the budget, halved by every move on time
     bool starved_ = false;  // the last move got less than half a processor
     int64_t maxMemory_ = 0; // 0: no limit
+    std::optional<uint64_t> maxNodes_;
     int64_t rule_ = 0;
 };
 

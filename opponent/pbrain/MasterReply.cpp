@@ -28,7 +28,7 @@ void MasterReply::prepare(std::size_t tableBytes)
 }
 
 MasterAnswer MasterReply::choose(const Position& state, bool exactlyFive, std::chrono::milliseconds budget,
-                                 std::size_t tableBytes)
+                                 std::optional<uint64_t> nodeBudget, std::size_t tableBytes)
 {
     using namespace master;
     const Rule rule = exactlyFive ? Rule::ExactlyFive : Rule::FiveOrMore;
@@ -39,7 +39,8 @@ MasterAnswer MasterReply::choose(const Position& state, bool exactlyFive, std::c
     engine_->setRule(rule);
     // Nothing stops a protocol search early but its budget.
     static const std::atomic<bool> neverCancelled{false};
-    const SearchResult result = engine_->chooseMove(position, budget, neverCancelled);
+    const SearchResult result =
+        engine_->chooseMove(position, budget, neverCancelled, MaxSearchDepth, nodeBudget.value_or(NoNodeLimit));
     if (!result.move)
         return {ReplyOutcome::BoardFull};
     return {ReplyOutcome::Move, result.move->x, result.move->y};

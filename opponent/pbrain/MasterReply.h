@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace quintora::pbrain {
 
@@ -30,9 +31,10 @@ public:
     void prepare(std::size_t tableBytes);
 
     // The computer's cell on the session's board (computer stones CellComputer, the
-    // opponent's CellHuman, blocked cells CellBorder).
+    // opponent's CellHuman, blocked cells CellBorder), within the time and, when given, the
+    // node budget.
     MasterAnswer choose(const Position& state, bool exactlyFive, std::chrono::milliseconds budget,
-                        std::size_t tableBytes);
+                        std::optional<uint64_t> nodeBudget, std::size_t tableBytes);
 
 private:
     uint32_t seed_;

@@ -293,7 +293,8 @@ void Session::answerMove(std::ostream& out)
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t processorStart = std::clock();
         const auto budget = info_.moveBudget();
-        const MasterAnswer answer = master_.choose(state, info_.exactlyFive(), budget, info_.tableBytes());
+        const MasterAnswer answer =
+            master_.choose(state, info_.exactlyFive(), budget, info_.nodeBudget(), info_.tableBytes());
         const auto processor = std::chrono::milliseconds((std::clock() - processorStart) * 1000 / CLOCKS_PER_SEC);
         info_.spend(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start),
                     budget, processor);

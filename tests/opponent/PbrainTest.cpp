@@ -331,6 +331,20 @@ TEST(PbrainManagerInfo, ThinkingTimeAndTableFollowTheManager)
         EXPECT_EQ(info.tableBytes(), c.tableBytes) << testing::PrintToString(c.info);
     }
 
+    // A node budget makes a match independent of the machine's load; nonsense gives none.
+    const std::pair<std::vector<std::string>, std::optional<uint64_t>> nodeCases[] = {
+        {{}, std::nullopt},
+        {{"MAX_NODE 10000"}, 10000},
+        {{"max_node 500000", "max_node 0"}, std::nullopt},
+        {{"max_node 2000", "max_node lots", "max_node -5"}, std::nullopt},
+    };
+    for (const auto& [lines, nodes] : nodeCases) {
+        pbrain::ManagerInfo info;
+        for (const std::string& line : lines)
+            info.apply(line);
+        EXPECT_EQ(info.nodeBudget(), nodes) << testing::PrintToString(lines);
+    }
+
     // Without time_left the engine counts its own time against the match.
     pbrain::ManagerInfo match;
     match.apply("timeout_match 15000");

@@ -35,7 +35,7 @@ std::string differenceOf(const Board& a, const Board& b)
     for (int side = 0; side < 2; ++side) {
         if (a.potential(side) != b.potential(side))
             out << "potential of side " << side << ": " << a.potential(side) << " for " << b.potential(side) << "; ";
-        for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree})
+        for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree, MakesFourThree, MakesDoubleThree})
             if (a.count(side, flag) != b.count(side, flag))
                 out << "count of flag " << int{flag} << " of side " << side << "; ";
     }
@@ -138,6 +138,43 @@ TEST(MasterBoard, ShapeOfOneMoreStoneOnALine)
         board->load(position);
         const int x = static_cast<int>(star) / 2 + 1;
         EXPECT_EQ(board->shape(0, Board::cellAt(x, 1), 0), c.shape) << c.line;
+    }
+}
+
+TEST(MasterBoard, DoubleThreatsOfOneCell)
+{
+    // X's stone on 5,5 would make what each picture shows; the counts follow the flags.
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string_view> picture;
+        uint8_t flags; // of the threat kinds below
+    };
+    const Case cases[] = {
+        {"four and flex three", {"O . . . . . . . .", ". X . . . . . . .", ". . X . . . . . .", ". . . X . . . . .",
+                                 ". . . . . X X . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                 ". . . . . . . . ."},
+         MakesFour | MakesThree | MakesFourThree},
+        {"two flex threes", {". . . . . . . . .", ". . . . . . . . .", ". . X . . . . . .", ". . . X . . . . .",
+                             ". . . . . X X . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                             ". . . . . . . . ."},
+         MakesThree | MakesDoubleThree},
+        {"a flex three and a blocked three", {". . . . . . . . .", ". O . . . . . . .", ". . X . . . . . .",
+                                              ". . . X . . . . .", ". . . . . X X . .", ". . . . . . . . .",
+                                              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+         MakesThree},
+        {"two fours", {"O . . . . . . . .", ". X . . . . . . .", ". . X . . . . . .", ". . . X . . . . .",
+                       ". . . . . X X X O", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                       ". . . . . . . . ."},
+         MakesOpenFour | MakesFour},
+    };
+    constexpr uint8_t Kinds = MakesOpenFour | MakesFour | MakesThree | MakesFourThree | MakesDoubleThree;
+    auto board = std::make_unique<Board>();
+    for (const Case& c : cases) {
+        board->reset(9, Rule::FiveOrMore);
+        board->load(fromPicture(c.picture, FirstSideCode));
+        EXPECT_EQ(board->flags(0, Board::cellAt(5, 5)) & Kinds, c.flags) << c.name;
+        for (const uint8_t kind : {MakesFourThree, MakesDoubleThree})
+            EXPECT_EQ(board->count(0, kind) > 0, (c.flags & kind) != 0) << c.name;
     }
 }
 

@@ -134,5 +134,30 @@ TEST(MasterEngine, CancelStopsALongSearch)
     EXPECT_EQ(position.at(result.move->x, result.move->y), EmptyCode);
 }
 
+TEST(MasterEngine, ANodeBudgetBoundsTheSearchWhateverTheClock)
+{
+    // A quiet middle game given a minute: the node budget, not the time, ends each search,
+    // and the same seed then gives the same move however busy the machine is.
+    Position position(15);
+    Random random(3);
+    for (int i = 0; i < 16; ++i)
+        position.set(5 + random(6), 5 + random(6), 1 + i % 2);
+    const std::atomic<bool> cancel{false};
+    constexpr uint64_t Budget = 60000;
+    std::set<std::pair<int, int>> moves;
+    for (int run = 0; run < 2; ++run) {
+        MasterEngine engine(1 << 20, Random(5));
+        const SearchResult result = engine.chooseMove(position, std::chrono::minutes(1), cancel, MaxSearchDepth, Budget);
+        ASSERT_TRUE(result.move.has_value());
+        // The count is looked at every 256 nodes, in each of the move's searches.
+        EXPECT_LE(result.nodes, Budget + 4096);
+        if (!result.forcedWin) {
+            EXPECT_GE(result.nodes, Budget / 4) << "the budget was not used";
+        }
+        moves.insert({result.move->x, result.move->y});
+    }
+    EXPECT_EQ(moves.size(), 1u);
+}
+
 } // namespace
 } // namespace quintora::master::test

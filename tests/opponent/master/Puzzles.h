@@ -4,7 +4,8 @@
 
 #pragma once
 // Positions with a known answer, shared by the tests and the benchmark: forced wins by
-// fours, forced wins by threes and fours, and defences against a fork or a win by fours.
+// fours, forced wins by threes and fours, and defences against a fork, a win by fours or a
+// coming sequence of threes and fours.
 #include "Pictures.h"
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ enum class PuzzleKind {
     WinByThrees,  // the move starts a win by threes and fours, none by fours alone
     StopFork,     // the move keeps the opponent from a double threat
     StopFours,    // the move takes away the opponent's win by fours
+    StopThreats,  // the move takes away the opponent's win by threes and fours
 };
 
 struct Puzzle {
@@ -24,6 +26,30 @@ struct Puzzle {
     Position position;
     std::vector<Cell> answers; // every good move; empty: checked by the plain rule checker
 };
+
+// X's open three that also prepares a four-three on another line: every block of the three
+// leaves the four-three, and the four-three's stone also makes the other line. O's stones
+// around take away the threes that would lead elsewhere.
+inline Position threeThenFourThree(int sideToMove)
+{
+    return fromPicture({
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . O . . . . . . . . . . .",
+             ". . . . X . O . . . . . . . .",
+             ". . . . O X . . . . . . . . .",
+             ". . . . X X . . . . . . . . .",
+             ". . . . . O . . X X . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+             ". O . . . . . . . . . . O . .",
+             ". . . . . . . . . . . . . . .",
+             ". . . . . . . . . . . . . . .",
+                       }, sideToMove);
+}
 
 inline std::vector<Puzzle> puzzles()
 {
@@ -69,27 +95,7 @@ inline std::vector<Puzzle> puzzles()
              ". . . . . . . . . . . . . . .",
                        }, FirstSideCode),
                        {{7, 7}}});
-    // An open three that also prepares a four-three on another line: every block of the
-    // three leaves the four-three, and the four-three's stone also makes the other line.
-    // O's stones around take away the threes that would lead elsewhere.
-    puzzles.push_back({"three, then four-three", PuzzleKind::WinByThrees,
-                       fromPicture({
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . O . . . . . . . . . . .",
-             ". . . . X . O . . . . . . . .",
-             ". . . . O X . . . . . . . . .",
-             ". . . . X X . . . . . . . . .",
-             ". . . . . O . . X X . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-             ". O . . . . . . . . . . O . .",
-             ". . . . . . . . . . . . . . .",
-             ". . . . . . . . . . . . . . .",
-                       }, FirstSideCode),
+    puzzles.push_back({"three, then four-three", PuzzleKind::WinByThrees, threeThenFourThree(FirstSideCode),
                        {{7, 8}, {8, 9}}});
     // The opponent's stone on the crossing would make two open threes: take the crossing or
     // close one of the two lines on its side next to the crossing.
@@ -132,6 +138,10 @@ inline std::vector<Puzzle> puzzles()
              ". . . . . . . . . . . . . . .",
                        }, FirstSideCode),
                        {}});
+    // The same with the other side to move: O has no threat of its own and must spoil X's
+    // sequence before it starts; every other cell leaves X a win by threes and fours.
+    puzzles.push_back({"stop a three, then four-three", PuzzleKind::StopThreats, threeThenFourThree(SecondSideCode),
+                       {{7, 8}, {8, 8}, {7, 9}, {8, 9}}});
     return puzzles;
 }
 
