@@ -128,8 +128,11 @@ std::string writeGameRecord(const GameRecord& record)
     // the last zero, that the first side began.
     std::ostringstream out;
     out << HeaderStart << record.boardSize << 'x' << record.boardSize << ", 0:0, 0\n";
-    for (const Cell& move : record.moves)
-        out << move.x << ',' << move.y << ",0\n";
+    for (std::size_t i = 0; i < record.moves.size(); ++i)
+        out << record.moves[i].x << ',' << record.moves[i].y << ','
+            << (i < record.milliseconds.size() ? record.milliseconds[i] : 0) << '\n';
+    for (const std::string& line : record.closingLines)
+        out << line << '\n';
     return out.str();
 }
 

@@ -22,6 +22,10 @@ namespace quintora {
 struct GameRecord {
     int32_t boardSize = 0;
     std::vector<Cell> moves;
+    // What a manager adds when it writes a game: the milliseconds each move took (a move
+    // without one is written with 0) and its closing lines (the engines, a result code).
+    std::vector<int64_t> milliseconds;
+    std::vector<std::string> closingLines;
 };
 
 // Why a record was refused, with the line (from 1) that shows it.
@@ -41,7 +45,7 @@ struct RecordReading {
 // lines after it are the manager's and are passed over.
 RecordReading readGameRecord(std::string_view text);
 
-// Every move with a time of 0, and no trailing lines.
+// Every move with its time (0 where none is known), then the closing lines.
 std::string writeGameRecord(const GameRecord& record);
 
 // The stones played since the last new game or load, up to the turn on the board.

@@ -9,6 +9,7 @@
 #include "EngineProcess.h"
 #include "Opening.h"
 #include "Rating.h"
+#include "game/GameRecord.h"
 #include "opponent/master/Position.h"
 #include <algorithm>
 #include <charconv>
@@ -183,18 +184,22 @@ GameEnd playGame(const Settings& settings, int blackEngine, const std::vector<St
     return {};
 }
 
-// A game record in the Piskvork format that game viewers read: cells from 1, with the
-// milliseconds each move took, then the two engines (black first).
+// The game as the managers record it, with the milliseconds each move took and the two
+// engines (black first), so that the game and other gomoku tools open it.
 void writeRecord(const Settings& settings, int game, int blackEngine, const std::vector<PlayedMove>& moves)
 {
+    quintora::GameRecord record;
+    record.boardSize = settings.size;
+    for (const PlayedMove& move : moves) {
+        record.moves.push_back({static_cast<uint16_t>(move.stone.x + 1), static_cast<uint16_t>(move.stone.y + 1)});
+        record.milliseconds.push_back(static_cast<int64_t>(move.ms));
+    }
+    record.closingLines = {settings.engines[static_cast<std::size_t>(blackEngine)],
+                           settings.engines[static_cast<std::size_t>(1 - blackEngine)], "-1"};
     char name[32];
     std::snprintf(name, sizeof name, "/game-%04d.psq", game);
     std::ofstream out(settings.recordFolder + name);
-    out << "Piskvork " << settings.size << "x" << settings.size << ", 11:11, 0\n";
-    for (const PlayedMove& move : moves)
-        out << move.stone.x + 1 << "," << move.stone.y + 1 << "," << static_cast<long>(move.ms) << "\n";
-    out << settings.engines[static_cast<std::size_t>(blackEngine)] << "\n"
-        << settings.engines[static_cast<std::size_t>(1 - blackEngine)] << "\n-1\n";
+    out << quintora::writeGameRecord(record);
     if (!out)
         std::cerr << "arena: could not write " << settings.recordFolder << name << "\n";
 }

@@ -87,6 +87,31 @@ TEST(GameRecord, ThroughTheDiskAndBackNothingChanges)
     fs::remove(file);
 }
 
+// A record of our own arena (bench/arena, Master against level 3, which Master won as the
+// first side) opens as the human's win, and is written back to the same bytes.
+TEST(GameRecord, TheArenasRecordOpensAndIsWrittenBackTheSame)
+{
+    const std::string text = contentOf(Records / "arena-15.psq");
+    const RecordReading arena = readGameRecord(text);
+    ASSERT_TRUE(arena.record.has_value());
+    ASSERT_EQ(arena.record->moves.size(), 23u);
+    auto state = newBoard(10);
+    applyGameRecord(*arena.record, *state);
+    EXPECT_EQ(state->boardSize, 15);
+    EXPECT_EQ(state->gameResult, GameResult::HumanFive);
+    EXPECT_EQ(state->history.top, 23);
+
+    GameRecord written = *arena.record;
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    for (std::size_t i = 0; i < written.moves.size() && std::getline(lines, line); ++i)
+        written.milliseconds.push_back(std::stoll(line.substr(line.rfind(',') + 1)));
+    while (std::getline(lines, line))
+        written.closingLines.push_back(line);
+    EXPECT_EQ(writeGameRecord(written), text);
+}
+
 TEST(GameRecord, ReadsTheManagersLayoutWithTheirTrailingLines)
 {
     const RecordReading manager = readGameRecord(contentOf(Records / "manager-15.psq"));
