@@ -21,10 +21,11 @@ namespace {
 
 using Clock = master::Deadline::Clock;
 
-constexpr int FoursDepth = 40;
-constexpr int ThreesDepth = 9;
-constexpr uint64_t FoursNodeLimit = 200000;
-constexpr uint64_t ThreesNodeLimit = 60000;
+using master::FoursDepth;
+using master::FoursNodeLimit;
+using master::ThreesDepth;
+using master::ThreesNodeLimit;
+
 // Of a position's budget, the share for the search by fours; the threes get the rest.
 constexpr double FoursShare = 0.4;
 // Cells tried as a defence after a losing move, nearest to the winning attack first.

@@ -25,11 +25,7 @@ constexpr double RefutationShare = 0.30;
 // Of the time left for the alpha-beta search: no iteration starts after this share.
 constexpr double LastIterationShare = 0.45;
 
-constexpr int FoursDepth = 40;
-constexpr int ThreesDepth = 9;
 constexpr int RefutationDepth = 20;
-constexpr uint64_t FoursNodeLimit = 200000;
-constexpr uint64_t ThreesNodeLimit = 60000;
 constexpr uint64_t RefutationNodeLimit = 5000;
 
 Clock::time_point share(Clock::time_point start, Clock::time_point end, double share)

@@ -15,6 +15,13 @@ namespace quintora::master {
 
 enum class Threats { Fours, FoursAndThrees };
 
+// How far a look for a forced win of one's own goes: a win by fours is narrow and may be
+// long, one by threes and fours branches at every three and must stay short.
+constexpr int FoursDepth = 40;
+constexpr int ThreesDepth = 9;
+constexpr uint64_t FoursNodeLimit = 200000;
+constexpr uint64_t ThreesNodeLimit = 60000;
+
 class ThreatSearch {
 public:
     ThreatSearch();
