@@ -21,6 +21,8 @@ namespace quintora {
 using UrlOpener = std::function<void(const QUrl&)>;
 
 class AboutDialog : public CentredDialog {
+    Q_OBJECT
+
 public:
     AboutDialog(QWidget* mainWindow, const GameState& state, const Settings& settings, UrlOpener openUrl = {});
 

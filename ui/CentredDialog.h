@@ -11,6 +11,8 @@
 namespace quintora {
 
 class CentredDialog : public QDialog {
+    Q_OBJECT
+
 public:
     // mainWindow is the parent; without one the dialog stays where the window system puts it.
     CentredDialog(QWidget* mainWindow, Qt::WindowFlags flags);

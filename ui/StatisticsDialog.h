@@ -20,6 +20,8 @@ namespace quintora {
 using TextLookup = std::function<QString(const char* key)>;
 
 class StatisticsDialog : public CentredDialog {
+    Q_OBJECT
+
 public:
     StatisticsDialog(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow);
 
