@@ -14,6 +14,8 @@ stop_at_exit=()
 remove_scratch_home() {
     local pid
     for pid in "${stop_at_exit[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # The game writes its settings as it closes: $work goes only once it has.
+    for pid in "${stop_at_exit[@]}"; do wait "$pid" 2>/dev/null || true; done
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
 }
 trap remove_scratch_home EXIT

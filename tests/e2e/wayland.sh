@@ -12,7 +12,8 @@
 set -euo pipefail
 game=$1
 shots=${2:-}
-screen=640x480x24
+# Larger than Weston's window, so that the pointer can leave it and come back in.
+screen=800x600x24
 source "$(dirname "$0")/scratch-home.sh"
 export QT_QPA_PLATFORM=wayland
 unset WAYLAND_DISPLAY
@@ -63,17 +64,24 @@ window_box() {
     convert "$1" -fill black -opaque "$desktop" -fill white +opaque black -format '%@' info:
 }
 
-# Starts the game with a frame style and board size; waits until its window is shown.
+# Starts the game with a frame style and board size; waits until its window is shown and
+# has stayed in one place for two shots (the shell may place it once more after it maps).
 start_game() { # form size
     printf '[General]\nForm=%s\nSize=%s\nMusic=0\nSound=0\n' "$1" "$2" >"$XDG_CONFIG_HOME/Orlenda/Quintora.conf"
     "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     stop_at_exit+=("$game_pid")
+    local seen=
     for _ in $(seq 50); do
         sleep 0.3
         shot "$work/now.png"
         box=$(window_box "$work/now.png")
-        case $box in 0x0*|640x480*) ;; *) sleep 0.5; shot "$work/now.png"; box=$(window_box "$work/now.png"); return ;; esac
+        case $box in
+            # Nothing, a blank screen, or a line of the shell's while it starts.
+            0x0* | 640x480* | *x?+* | *x??+*) seen= ;;
+            "$seen") return ;;
+            *) seen=$box ;;
+        esac
     done
     fail "the game's window never showed"
 }
@@ -137,19 +145,29 @@ eval "$(xdotool search --class "^Weston Compositor$" getwindowgeometry --shell 2
 [ -n "${WIDTH:-}" ] || fail "no window of Weston on the X server"
 [ "$WIDTH" = 640 ] || fail "no window of Weston on the X server"
 weston_x=$X weston_y=$Y
+# Weston misses the pointer when its window maps under it and then draws it at its top left
+# corner, where it would count as part of the game's window: the pointer enters from outside
+# and waits in the bottom right corner, beyond the window.
+xdotool mousemove $((weston_x + 700)) $((weston_y + 540))
+sleep 0.2
+xdotool mousemove $((weston_x + 630)) $((weston_y + 470))
 start_game 1 10
 IFS='x+' read -r w h x y <<<"$box"
 board_crop() { # file out
     convert "$1" -crop "200x200+$((x + 24))+$((y + 60))" +repage "$2"
 }
 board_crop "$work/now.png" "$work/empty.png"
-# Cell (5, 5) of the board, whose panel sits at (24, 60) in the round frame.
+# Cell (5, 5) of the board, whose panel sits at (24, 60) in the round frame. The board may
+# take a while to show the stone on a loaded machine: the check waits up to 5 s.
 xdotool mousemove $((weston_x + x + 24 + 4 * 20 + 10)) $((weston_y + y + 60 + 4 * 20 + 10)) click 1
-sleep 1
-shot "$work/played.png"
+for _ in $(seq 10); do
+    sleep 0.5
+    shot "$work/played.png"
+    board_crop "$work/played.png" "$work/after.png"
+    changed=$(compare -metric AE "$work/empty.png" "$work/after.png" null: 2>&1 || true)
+    [ "$changed" -le 200 ] || break
+done
 keep "$work/played.png" wayland-played.png
-board_crop "$work/played.png" "$work/after.png"
-changed=$(compare -metric AE "$work/empty.png" "$work/after.png" null: 2>&1 || true)
 [ "$changed" -gt 200 ] || fail "a click on the board did not play ($changed pixels changed)"
 convert "$work/after.png" -crop 20x20+80+80 +repage "$work/cell.png"
 convert "$work/empty.png" -crop 20x20+80+80 +repage "$work/cell-before.png"
