@@ -10,7 +10,7 @@
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "files/SettingsStore.h"
-#include "ui/DesktopCompositing.h"
+#include "ui/frame/DesktopCompositing.h"
 #include "ui/MainWindow.h"
 
 namespace quintora {

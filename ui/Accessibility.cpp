@@ -7,12 +7,12 @@
 // one that is not active, so the main window is the frame and a bordered panel a pane.
 #include "ui/Accessibility.h"
 
-#include "ui/BoardAccessible.h"
-#include "ui/BoardWidget.h"
-#include "ui/ClickArea.h"
+#include "ui/board/BoardAccessible.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/drawn/ClickArea.h"
 #include "ui/MainWindow.h"
-#include "ui/MoveNumberBand.h"
-#include "ui/NewsNotice.h"
+#include "ui/board/MoveNumberBand.h"
+#include "ui/board/NewsNotice.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

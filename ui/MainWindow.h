@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-#include "ui/FrameLayout.h"
+#include "ui/frame/FrameLayout.h"
 
 class QFrame;
 class QLabel;

@@ -22,8 +22,8 @@
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "core/Position.h"
-#include "ui/DesktopCompositing.h"
-#include "ui/GameCommands.h"
+#include "ui/frame/DesktopCompositing.h"
+#include "ui/play/GameCommands.h"
 #include "ui/MainWindow.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "files/AppContext.h"
 #include "EnumPrinters.h"
-#include "ui/BoardWidget.h"
-#include "ui/GameCommands.h"
-#include "ui/MainMenus.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/play/GameCommands.h"
+#include "ui/menus/MainMenus.h"
 #include "ui/MainWindow.h"
 
 namespace quintora::testing {

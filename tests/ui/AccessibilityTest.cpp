@@ -18,12 +18,12 @@
 #include "MainWindowFixture.h"
 #include "ShippedTexts.h"
 #include "core/Position.h"
-#include "ui/AboutDialog.h"
-#include "ui/CellNames.h"
-#include "ui/ClosingScreen.h"
-#include "ui/GameAnnouncer.h"
-#include "ui/NewsNotice.h"
-#include "ui/StatisticsDialog.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/board/CellNames.h"
+#include "ui/dialogs/ClosingScreen.h"
+#include "ui/board/GameAnnouncer.h"
+#include "ui/board/NewsNotice.h"
+#include "ui/dialogs/StatisticsDialog.h"
 
 #include "BuildConfig.h"
 

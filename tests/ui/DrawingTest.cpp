@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 #include "core/Position.h"
 #include "game/Settings.h"
-#include "ui/Artwork.h"
+#include "ui/drawn/Artwork.h"
 
 namespace quintora::testing {
 namespace {

@@ -6,9 +6,9 @@
 // the fonts Qt falls back to as it paints: no character turns into an empty box.
 #include "ShippedTexts.h"
 #include "core/Random.h"
-#include "ui/ClosingScreen.h"
-#include "ui/StatisticsDialog.h"
-#include "ui/WindowBackground.h"
+#include "ui/dialogs/ClosingScreen.h"
+#include "ui/dialogs/StatisticsDialog.h"
+#include "ui/frame/WindowBackground.h"
 
 #include <QGlyphRun>
 #include <QLabel>

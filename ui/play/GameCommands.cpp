@@ -1,0 +1,457 @@
+// SPDX-FileCopyrightText: 2026 The Quintora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Commands run the game's steps in the order a player sees them, then emit changed().
+#include "ui/play/GameCommands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <limits>
+
+#include "files/AppContext.h"
+#include "game/GameRecord.h"
+#include "game/Hint.h"
+#include "game/SavedGame.h"
+#include "game/Skins.h"
+#include "game/TurnCycle.h"
+#include "game/UndoRedo.h"
+#include "game/WinningLines.h"
+#include "media/MusicPlayer.h"
+#include "media/MusicSwitches.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/play/ComputerThinker.h"
+#include "ui/board/GameAnnouncer.h"
+#include "ui/MainWindow.h"
+#include "ui/play/ReviewMode.h"
+
+namespace quintora {
+
+namespace {
+
+// Saved games go where the user can write: beside the program when that folder is
+// writable (a copy unpacked by hand), else the documents folder (an installed program).
+QString savedGamesFolder(const QString& dataDir)
+{
+    if (QFileInfo(dataDir).isWritable())
+        return dataDir;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t fallback)
+{
+    return value >= low && value <= high ? value : fallback;
+}
+
+} // namespace
+
+GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, MusicPlayer& music)
+    : QObject(&window), app_(app), view_(view), window_(window), music_(music)
+{
+    pickSaveFile_ = [this](const QString& filter, const QString& folder) {
+        return QFileDialog::getSaveFileName(&window_, QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+    pickOpenFile_ = [this](const QString& filter, const QString& folder) {
+        return QFileDialog::getOpenFileName(&window_, QString(), folder, filter);
+    };
+    reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
+    // The file dialog's own question would not know of the ".sav" added after it, nor
+    // speak the game's language, so the game asks for the name it will write.
+    confirmReplace_ = [this](const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quintora"), question, QMessageBox::NoButton, &window_);
+        QPushButton* replace = box.addButton(app_.text("s54"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(app_.text("s57"), QMessageBox::RejectRole));
+        box.exec();
+        return box.clickedButton() == replace;
+    };
+
+    review_ = new ReviewMode(app_, view_, window_, [this] {
+        emit changed();
+        review_->tell();
+    });
+    thinker_ = new ComputerThinker(this);
+    connect(thinker_, &ComputerThinker::thinkingChanged, this, [this](bool thinking) {
+        window_.board().setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor);
+    });
+}
+
+void GameCommands::setFilePickers(FilePicker save, FilePicker open)
+{
+    pickSaveFile_ = std::move(save);
+    pickOpenFile_ = std::move(open);
+}
+
+void GameCommands::setReplaceConfirmer(ReplaceConfirmer confirm)
+{
+    confirmReplace_ = std::move(confirm);
+}
+
+void GameCommands::setErrorReporter(ErrorReporter reporter)
+{
+    reportError_ = std::move(reporter);
+}
+
+void GameCommands::reportError(const QString& message) const
+{
+    reportError_(message);
+}
+
+void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
+{
+    GameState& state = app_.state;
+    Settings& settings = app_.settings;
+    settings.skillLevel = inRange(settings.skillLevel, MinSkillLevel, MaxSkillLevel, DefaultSkillLevel);
+    settings.skinIndex = skinIndexAtStart(settings.skinIndex);
+    state.boardSize = inRange(state.boardSize, MinBoardSize, MaxBoardSize, DefaultBoardSize);
+    if (!isKnownFrameStyle(settings.frameStyle))
+        settings.frameStyle = FrameStyle::Round;
+    // Any stored value but 0 means on; without a player both stay off for this run.
+    settings.musicOn = settings.musicOn != 0 ? 1 : 0;
+    settings.soundOn = settings.soundOn != 0 ? 1 : 0;
+    if (!musicAvailable) {
+        if (deviceMissing)
+            choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
+        switchAudioOff(settings);
+    }
+
+    window_.setSkillPattern(settings.skillLevel);
+    clearBoard(state, view_);
+    window_.applyFrameLayout();
+    if (settings.musicOn == 1)
+        music_.play();
+    emit changed();
+}
+
+void GameCommands::newGame()
+{
+    review_->end();
+    cancelThinking();
+    quintora::newGame(app_.state, app_.settings, view_);
+    emit changed();
+    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
+}
+
+void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
+{
+    // A click during a review only ends it: the board shows a past position.
+    if (isReviewing()) {
+        endReview();
+        return;
+    }
+    if (button == Qt::RightButton)
+        newGame();
+    // The press waits for nothing: while the computer thinks, the board takes no stone.
+    if ((button != Qt::LeftButton && button != Qt::MiddleButton) || isThinking())
+        return;
+    GameState& state = app_.state;
+    const bool refused = state.isOver() || (state.isPlayCell(x, y) && state.cell(x, y) != CellEmpty);
+    if (!masterPlays()) {
+        playAt(state, app_.settings, app_.random, view_, x, y);
+    } else if (playHumanStone(state, app_.settings, view_, x, y) && computerMustChoose(state, view_)) {
+        startThinking(CellComputer);
+        choosingReply_ = true;
+    }
+    emit changed();
+    if (refused)
+        window_.announcer().refusedStone(x, y);
+}
+
+void GameCommands::undo()
+{
+    review_->end();
+    cancelThinking();
+    const int32_t turnsBefore = app_.state.history.top;
+    undoTurn(app_.state, view_);
+    emit changed();
+    if (app_.state.history.top != turnsBefore)
+        window_.announcer().commandDone(GameAnnouncer::Command::TurnTakenBack);
+}
+
+void GameCommands::redo()
+{
+    review_->end();
+    // While the computer chooses its reply there is nothing to redo; that search goes on.
+    if (app_.state.history.redoCount > 0)
+        cancelThinking();
+    const int32_t turnsBefore = app_.state.history.top;
+    redoTurn(app_.state, view_);
+    emit changed();
+    if (app_.state.history.top != turnsBefore)
+        window_.announcer().commandDone(GameAnnouncer::Command::TurnReplayed);
+}
+
+void GameCommands::hint()
+{
+    review_->end();
+    if (isThinking())
+        return;
+    if (!masterPlays())
+        showHint(app_.state, app_.settings, app_.random, view_);
+    else if (!app_.state.isOver())
+        startThinking(CellHuman);
+    emit changed();
+}
+
+bool GameCommands::isThinking() const
+{
+    return thinker_->isThinking();
+}
+
+bool GameCommands::isChoosingReply() const
+{
+    return choosingReply_;
+}
+
+void GameCommands::cancelThinking()
+{
+    choosingReply_ = false;
+    thinker_->cancel();
+}
+
+bool GameCommands::masterPlays() const
+{
+    return app_.settings.skillLevel == MasterSkillLevel;
+}
+
+// The engine works on a copy of the position; its cell is played or marked here, on the
+// window thread, through the same game steps as at the other levels.
+void GameCommands::startThinking(uint8_t side)
+{
+    const auto seed = static_cast<uint32_t>(app_.random(std::numeric_limits<int32_t>::max()));
+    thinker_->start(app_.state, side, seed, [this, side](std::optional<Cell> cell) {
+        choosingReply_ = false;
+        if (side == CellComputer)
+            playChosenComputerTurn(app_.state, view_, cell);
+        else
+            markHint(app_.state, view_, cell ? cell->x : 0, cell ? cell->y : 0);
+        emit changed();
+    });
+}
+
+void GameCommands::saveGame()
+{
+    review_->end();
+    // A half-played turn is no game a file can keep.
+    if (app_.state.moveNumber == 0 || isChoosingReply())
+        return;
+    const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
+    const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
+    if (chosen.isEmpty())
+        return;
+    const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+        return;
+    const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
+    if (!result.ok)
+        reportFileError(name, result);
+}
+
+void GameCommands::reportFileError(const QString& name, const FileResult& result) const
+{
+    const QString reason = result.notRegularFile ? app_.text("s51") : QString::fromStdString(result.error);
+    reportError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(name), reason));
+}
+
+void GameCommands::loadGame()
+{
+    review_->end();
+    const QString saved = app_.text("s35");
+    const QString records = app_.text("s92");
+    const QString filter = QStringLiteral("%1, %2 (*.sav *.psq);;%1 (*.sav);;%2 (*.psq)").arg(saved, records);
+    const QString chosen = pickOpenFile_(filter, savedGamesFolder(app_.dataDir));
+    if (chosen.isEmpty())
+        return;
+    if (chosen.endsWith(QStringLiteral(".psq"), Qt::CaseInsensitive)) {
+        loadRecord(chosen);
+        return;
+    }
+    const FileResult result = loadGameFile(QFileInfo(chosen).filesystemFilePath(), app_.state, app_.settings);
+    if (!result.ok) {
+        reportFileError(chosen, result);
+        return;
+    }
+    showLoadedGame();
+    emit changed();
+}
+
+void GameCommands::loadRecord(const QString& chosen)
+{
+    const RecordFileResult result = loadRecordFile(QFileInfo(chosen).filesystemFilePath(), app_.state);
+    if (!result.file.ok) {
+        if (!result.fault) {
+            reportFileError(chosen, result.file);
+            return;
+        }
+        const char* key = *result.fault == RecordFault::Board ? "s93" : *result.fault == RecordFault::Move ? "s94" : "s95";
+        reportError(app_.text(key).arg(chosen).arg(result.line));
+        return;
+    }
+    showLoadedGame();
+    replyIfDue();
+    emit changed();
+}
+
+void GameCommands::showLoadedGame()
+{
+    // The search worked on a copy of the board just replaced; its answer must not land.
+    cancelThinking();
+    window_.setSkillPattern(app_.settings.skillLevel);
+    view_.drawWholeBoard();
+    window_.applyFrameLayout();
+    markFinishedGame();
+    emit sizeChanged(app_.state.boardSize);
+}
+
+void GameCommands::replyIfDue()
+{
+    GameState& state = app_.state;
+    if (state.isOver() || state.history.top == 0 || state.history.last().player != CellHuman)
+        return;
+    if (!masterPlays()) {
+        playComputerTurn(state, app_.settings, app_.random, view_);
+    } else if (computerMustChoose(state, view_)) {
+        startThinking(CellComputer);
+        choosingReply_ = true;
+    }
+}
+
+void GameCommands::saveRecord()
+{
+    review_->end();
+    // A half-played turn is no game a record can keep.
+    if (app_.state.history.top == 0 || isChoosingReply())
+        return;
+    const QString filter = app_.text("s92") + QStringLiteral(" (*.psq)");
+    const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
+    if (chosen.isEmpty())
+        return;
+    const QString name = QString::fromStdString(saveFileName(chosen.toStdString(), ".psq"));
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+        return;
+    const FileResult result = saveRecordFile(QFileInfo(name).filesystemFilePath(), app_.state);
+    if (!result.ok)
+        reportFileError(name, result);
+}
+
+void GameCommands::review()
+{
+    if (isChoosingReply())
+        return;
+    cancelThinking();
+    if (review_->start()) {
+        emit changed();
+        review_->tell();
+    }
+}
+
+void GameCommands::nextMistake()
+{
+    review_->step(1);
+}
+
+void GameCommands::previousMistake()
+{
+    review_->step(-1);
+}
+
+void GameCommands::endReview()
+{
+    if (!review_->isOn())
+        return;
+    review_->end();
+    emit changed();
+}
+
+bool GameCommands::isReviewing() const
+{
+    return review_->isOn();
+}
+
+void GameCommands::setSkill(int32_t level)
+{
+    review_->end();
+    cancelThinking();
+    app_.settings.skillLevel = level;
+    quintora::newGame(app_.state, app_.settings, view_);
+    window_.setSkillPattern(level);
+    emit changed();
+    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
+}
+
+void GameCommands::chooseSize(int32_t size)
+{
+    review_->end();
+    cancelThinking();
+    app_.state.boardSize = size;
+    window_.applyFrameLayout();
+    quintora::newGame(app_.state, app_.settings, view_);
+    emit sizeChanged(size);
+    emit changed();
+    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
+}
+
+void GameCommands::chooseSkin(int32_t tag)
+{
+    review_->end();
+    app_.settings.skinIndex = skinIndexAfterPick(app_.settings.skinIndex, tag);
+    view_.drawWholeBoard();
+    markFinishedGame();
+    emit changed();
+}
+
+void GameCommands::chooseFrame(FrameStyle style)
+{
+    review_->end();
+    app_.settings.frameStyle = style;
+    view_.drawWholeBoard();
+    window_.applyFrameLayout();
+    markFinishedGame();
+    emit changed();
+}
+
+void GameCommands::toggleMusic()
+{
+    review_->end();
+    choiceWithoutDevice_.reset();
+    quintora::toggleMusic(app_.settings, music_);
+    emit changed();
+}
+
+void GameCommands::toggleSound()
+{
+    review_->end();
+    choiceWithoutDevice_.reset();
+    quintora::toggleSound(app_.settings);
+    emit changed();
+}
+
+void GameCommands::switchAudioOffForMissingDevice()
+{
+    if (!choiceWithoutDevice_)
+        choiceWithoutDevice_ = AudioChoice{app_.settings.musicOn, app_.settings.soundOn};
+    switchAudioOff(app_.settings);
+    emit changed();
+}
+
+void GameCommands::restoreChoiceKeptFromMissingDevice()
+{
+    if (!choiceWithoutDevice_)
+        return;
+    app_.settings.musicOn = choiceWithoutDevice_->musicOn;
+    app_.settings.soundOn = choiceWithoutDevice_->soundOn;
+}
+
+// A redrawn board shows the fives of a finished game again.
+void GameCommands::markFinishedGame()
+{
+    const GameState& state = app_.state;
+    if (state.gameResult == GameResult::HumanFive || state.gameResult == GameResult::ComputerFive)
+        markWinningLines(state, view_, state.moveX, state.moveY);
+}
+
+} // namespace quintora
