@@ -69,22 +69,38 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     connect(music_.get(), &MusicPlayer::finished, this, [this] { restartMusicAtEnd(app_.settings, *music_); },
             Qt::QueuedConnection);
     moveSound_ = std::make_unique<MoveSound>(*audio_, app_.dataDir + QStringLiteral("open.wav"), [] { QApplication::beep(); });
-    view_ = std::make_unique<WindowGameView>(app_, *this, *moveSound_);
-
-    commands_ = new GameCommands(app_, *view_, *this, *music_);
-    menus_ = new MainMenus(*this, *commands_);
-    titleMenus_ = new TitleMenuBar(*this, titles_, {menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()});
     announcer_ = std::make_unique<GameAnnouncer>(*board_, *news_, app_.state, [this](const char* key) { return text(key); });
+    view_ = std::make_unique<WindowGameView>(app_, *board_, *announcer_, *moveSound_, *this);
+    connect(view_.get(), &WindowGameView::wholeBoardDrawn, this, &MainWindow::placeBoardPanel);
+    connect(view_.get(), &WindowGameView::moveNumberDue, this, &MainWindow::updateMoveNumber);
+
+    commands_ = new GameCommands(app_, *view_, *board_, *announcer_, *music_, *this);
+    menus_ = new MainMenus(*commands_, *this);
+    titleMenus_ = new TitleMenuBar(*this, titles_, {menus_->gameMenu(), menus_->optionsMenu(), menus_->helpMenu()});
     board_->setCellNamer([this](int x, int y) {
         return describedCell(app_.state, x, y, [this](const char* key) { return text(key); });
     });
     languages_ = new LanguageMenu(menus_->languageMenu(), app_);
     connect(board_, &BoardWidget::cellPressed, commands_, &GameCommands::pressCell);
-    connect(commands_, &GameCommands::changed, this, [this] {
+    connect(commands_, &GameCommands::changed, this, [this](GameChange what) {
         menus_->update(app_);
         updateMoveNumber();
-        announcer_->followGame();
+        announcer_->follow(what);
     });
+    connect(commands_, &GameCommands::skillChanged, this, &MainWindow::setSkillPattern);
+    connect(commands_, &GameCommands::layoutChanged, this, &MainWindow::applyFrameLayout);
+    connect(commands_, &GameCommands::stoneRefused, this, [this](int x, int y) { announcer_->refusedStone(x, y); });
+    connect(commands_, &GameCommands::thinkingChanged, this, [this](bool thinking) {
+        board_->setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor);
+    });
+    connect(menus_, &MainMenus::statisticsRequested, this, &MainWindow::showStatistics);
+    connect(menus_, &MainMenus::aboutRequested, this, &MainWindow::showAbout);
+    connect(menus_, &MainMenus::helpRequested, this, &MainWindow::openHelp);
+    connect(menus_, &MainMenus::webSiteRequested, this, &MainWindow::openWebSite);
+    connect(menus_, &MainMenus::closeRequested, this, &QWidget::close);
+    connect(menus_, &MainMenus::minimiseRequested, this, &MainWindow::minimise);
+    connect(menus_, &MainMenus::moveNumberAsked, this,
+            [this] { announcer_->commandDone(GameAnnouncer::Command::MoveNumberAsked); });
     connect(languages_, &LanguageMenu::textsChanged, this, &MainWindow::applyTexts);
     connect(languages_, &LanguageMenu::failed, commands_, &GameCommands::reportError);
     connect(music_.get(), &MusicPlayer::unavailable, commands_, &GameCommands::switchAudioOffForMissingDevice);
@@ -238,7 +254,11 @@ void MainWindow::paintBackground()
 
 void MainWindow::drawWholeBoard()
 {
-    board_->drawWholeBoard(app_.state, app_.settings.skinIndex);
+    view_->drawWholeBoard();
+}
+
+void MainWindow::placeBoardPanel()
+{
     const int side = app_.state.boardSize * artwork_sizes::TileSize;
     boardPanel_->setGeometry(layout_.panelLeft, layout_.panelTop, side + 1, side + 1);
 }

@@ -103,6 +103,8 @@ private:
     // they could not be stored, else empty.
     QString keepSettings();
     bool startsDrag(QPoint position) const;
+    // The board's panel sized to the board just drawn.
+    void placeBoardPanel();
     QString text(const char* key) const;
 
     AppContext& app_;

@@ -241,25 +241,31 @@ TEST_F(ScreenReader, TheHintIsAnnounced)
         << "read with the cursor's cell";
 }
 
-TEST(GameNews, OnlyNewStonesAndEndsAreAnnounced)
+TEST(GameNews, EachChangeTellsItsOwnNews)
 {
     const std::function<QString(const char*)> text = [](const char* key) { return QString::fromLatin1(key) + " %1"; };
     struct Case {
         const char* what;
+        GameChange change;
         int addedStones;
         uint8_t lastStone;
         GameResult result;
         QString news;
+        // What the notice reads besides the cell the cursor reaches.
+        QString notice;
     };
     const Case cases[] = {
-        {"the computer's reply", 2, CellComputer, GameResult::InPlay, "s42 C4"},
-        {"the player's stone while the computer thinks", 1, CellHuman, GameResult::InPlay, ""},
-        {"the player's five", 1, CellHuman, GameResult::HumanFive, "s43 %1"},
-        {"the computer's five", 2, CellComputer, GameResult::ComputerFive, "s42 C4 s44 %1"},
-        {"a full board", 2, CellComputer, GameResult::FullBoard, "s42 C4 s45 %1"},
-        {"a turn taken back", -2, CellComputer, GameResult::InPlay, ""},
-        {"a loaded game", 9, CellComputer, GameResult::ComputerFive, ""},
-        {"a hint, which leaves its cell as the last move", 0, CellEmpty, GameResult::InPlay, "earlier news"},
+        {"the computer's reply", GameChange::Turn, 2, CellComputer, GameResult::InPlay, "s42 C4", ""},
+        {"the player's stone while the computer thinks", GameChange::Turn, 1, CellHuman, GameResult::InPlay, "", ""},
+        {"the player's five", GameChange::Turn, 1, CellHuman, GameResult::HumanFive, "s43 %1", ""},
+        {"the computer's five", GameChange::Turn, 2, CellComputer, GameResult::ComputerFive, "s42 C4 s44 %1", ""},
+        {"a full board", GameChange::Turn, 2, CellComputer, GameResult::FullBoard, "s42 C4 s45 %1", ""},
+        {"a turn taken back", GameChange::TurnTakenBack, -2, CellComputer, GameResult::InPlay, "s64 %1", "s64 %1"},
+        {"a turn replayed", GameChange::TurnReplayed, 2, CellComputer, GameResult::InPlay, "s65 %1", "s65 %1"},
+        {"a new game", GameChange::NewGame, -4, CellEmpty, GameResult::InPlay, "s61 %1", "s61 %1"},
+        {"a loaded game", GameChange::Loaded, 9, CellComputer, GameResult::ComputerFive, "", ""},
+        {"a hint, which leaves its cell as the last move", GameChange::None, 0, CellEmpty, GameResult::InPlay,
+         "earlier news", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,17 +276,16 @@ TEST(GameNews, OnlyNewStonesAndEndsAreAnnounced)
         NewsNotice notice(nullptr);
         board.drawWholeBoard(position, 1);
         GameAnnouncer announcer(board, notice, position, text);
-        announcer.followGame();
         board.setAnnouncement("earlier news");
         position.stoneCount += c.addedStones;
         position.moveX = 3;
         position.moveY = 4;
         position.cell(3, 4) = c.lastStone;
         position.gameResult = c.result;
-        announcer.followGame();
+        announcer.follow(c.change);
         EXPECT_EQ(board.announcement(), c.news);
-        EXPECT_EQ(board.cursorCell() == QPoint(3, 4), c.addedStones != 0) << "the cursor follows the last stone";
-        EXPECT_EQ(notice.lastNews(), "") << "news that moves the cursor is read with the cell it reaches";
+        EXPECT_EQ(board.cursorCell() == QPoint(3, 4), c.lastStone != CellEmpty) << "the cursor follows the last stone";
+        EXPECT_EQ(notice.lastNews(), c.notice) << "news that moves the cursor is read with the cell it reaches";
     }
 }
 
@@ -377,8 +382,6 @@ TEST_F(ScreenReader, NewsWhereTheCursorStaysIsToldByTheNotice)
     for (int y = 1; y <= 4; ++y)
         app.state.cell(1, y) = CellHuman;
     app.state.stoneCount = 4;
-    window->board().setCursorCell(1, 5);
-    window->announcer().followGame();
     window->board().setCursorCell(1, 5);
     key(Qt::Key_Space);
     ASSERT_EQ(app.state.gameResult, GameResult::HumanFive);

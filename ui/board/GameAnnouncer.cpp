@@ -17,33 +17,40 @@ GameAnnouncer::GameAnnouncer(BoardWidget& board, NewsNotice& notice, const GameS
 {
 }
 
-void GameAnnouncer::followGame()
+void GameAnnouncer::follow(GameChange change)
 {
-    const Seen now{state_.stoneCount, state_.boardSize, state_.gameResult};
     // A hint leaves its cell as the last move without a stone: that is no move to follow.
-    if (now.stoneCount == seen_.stoneCount && now.boardSize == seen_.boardSize && now.result == seen_.result)
+    if (change == GameChange::None)
         return;
-    const Seen before = seen_;
-    seen_ = now;
-
     QString news;
-    // A turn adds one or two stones; anything else is a loaded game or a command's own news.
-    const int32_t added = now.stoneCount - before.stoneCount;
-    const bool stoneAdded = before.stoneCount >= 0 && (added == 1 || added == 2);
     const int x = state_.moveX;
     const int y = state_.moveY;
-    const bool lastStoneShown = state_.isPlayCell(x, y);
-    if (stoneAdded && lastStoneShown && state_.cell(x, y) == CellComputer)
-        news = text_("s42").arg(cellLabel(x, y));
-    if (stoneAdded && before.result == GameResult::InPlay && now.result != GameResult::InPlay) {
-        const char* key = now.result == GameResult::HumanFive ? "s43" : now.result == GameResult::ComputerFive ? "s44" : "s45";
-        news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
+    // A new game keeps the last move's cell, but on an empty board the cursor goes to the centre.
+    const bool emptyBoard = change == GameChange::NewGame || change == GameChange::Started;
+    const bool lastStoneShown = !emptyBoard && state_.isPlayCell(x, y);
+    // Only a turn played or replayed tells its stones; a loaded game or a step of the review
+    // only moves the cursor.
+    if (change == GameChange::Turn || change == GameChange::TurnReplayed) {
+        if (lastStoneShown && state_.cell(x, y) == CellComputer)
+            news = text_("s42").arg(cellLabel(x, y));
+        if (state_.isOver()) {
+            const GameResult result = state_.gameResult;
+            const char* key = result == GameResult::HumanFive ? "s43" : result == GameResult::ComputerFive ? "s44" : "s45";
+            news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
+        }
     }
 
     board_.setAnnouncement(news);
     const bool moved = lastStoneShown ? board_.setCursorCell(x, y) : board_.centreCursor();
     if (!news.isEmpty() && !moved)
         notice_.tell(news);
+
+    switch (change) {
+    case GameChange::NewGame: tell(text_("s61")); break;
+    case GameChange::TurnTakenBack: tell(text_("s64")); break;
+    case GameChange::TurnReplayed: tell(text_("s65")); break;
+    default: break;
+    }
 }
 
 void GameAnnouncer::tell(const QString& news, int x, int y)
@@ -62,9 +69,6 @@ void GameAnnouncer::hintShown(int x, int y)
 void GameAnnouncer::commandDone(Command command)
 {
     switch (command) {
-    case Command::NewGame: tell(text_("s61")); break;
-    case Command::TurnTakenBack: tell(text_("s64")); break;
-    case Command::TurnReplayed: tell(text_("s65")); break;
     case Command::MoveNumberAsked: tell(text_("s48").arg(state_.moveNumber)); break;
     case Command::Minimised: tell(text_("s66")); break;
     }

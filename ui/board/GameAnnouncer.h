@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/GameChange.h"
 #include "game/GameState.h"
 
 namespace quintora {
@@ -22,16 +23,16 @@ public:
     using TextLookup = std::function<QString(const char* key)>;
     GameAnnouncer(BoardWidget& board, NewsNotice& notice, const GameState& state, TextLookup text);
 
-    // After any command: compares the position with the one seen last.
-    void followGame();
+    // After any command: the cursor goes to the last stone and the news of the change is read.
+    void follow(GameChange change);
     // A hint mark was drawn at play cell (x, y).
     void hintShown(int x, int y);
     // News that no change of the position tells (the review's sentences), read with play
     // cell (x, y), where the cursor goes; off the board the cursor stays.
     void tell(const QString& news, int x, int y);
 
-    // News that only the command knows, told after the command has changed the game.
-    enum class Command { NewGame, TurnTakenBack, TurnReplayed, MoveNumberAsked, Minimised };
+    // News of the window's own commands, which change nothing in the game.
+    enum class Command { MoveNumberAsked, Minimised };
     void commandDone(Command command);
     // A stone was asked for where none can go: a taken cell, or any cell once the game is over.
     void refusedStone(int x, int y);
@@ -44,13 +45,6 @@ private:
     NewsNotice& notice_;
     const GameState& state_;
     TextLookup text_;
-    // What the position held at the last look; a hint changes none of it.
-    struct Seen {
-        int32_t stoneCount = -1;
-        int32_t boardSize = -1;
-        GameResult result = GameResult::InPlay;
-    };
-    Seen seen_;
 };
 
 } // namespace quintora

@@ -13,9 +13,8 @@
 
 #include "files/AppContext.h"
 #include "game/Skins.h"
-#include "ui/board/GameAnnouncer.h"
+#include "ui/menus/KeyBindings.h"
 #include "ui/play/GameCommands.h"
-#include "ui/MainWindow.h"
 
 namespace quintora {
 
@@ -57,7 +56,7 @@ void makeRadioGroup(QObject* parent, const std::array<QAction*, N>& items)
 
 } // namespace
 
-MainMenus::MainMenus(MainWindow& window, GameCommands& commands) : QObject(&window), window_(window), commands_(commands)
+MainMenus::MainMenus(GameCommands& commands, QWidget& window) : QObject(&window), window_(window), commands_(commands)
 {
     createGameMenu();
     createOptionsMenu();
@@ -71,35 +70,32 @@ MainMenus::MainMenus(MainWindow& window, GameCommands& commands) : QObject(&wind
         });
 }
 
+QAction* MainMenus::addCommandItem(QMenu* menu, const char* name, BoundCommand command)
+{
+    QAction* item = addItem(menu, name, keyForCommand(command));
+    connect(item, &QAction::triggered, this, [this, command] { run(command); });
+    return item;
+}
+
 void MainMenus::createGameMenu()
 {
     gameMenu_ = new QMenu(&window_);
     gameMenu_->setObjectName(QStringLiteral("gameMenu"));
-    newGameAction_ = addItem(gameMenu_, "newGameAction", QKeySequence(Qt::Key_F2));
+    newGameAction_ = addCommandItem(gameMenu_, "newGameAction", {MenuCommand::NewGame});
     gameMenu_->addSeparator();
-    saveAction_ = addItem(gameMenu_, "saveAction", QKeySequence(Qt::CTRL | Qt::Key_S));
-    loadAction_ = addItem(gameMenu_, "loadAction", QKeySequence(Qt::CTRL | Qt::Key_L));
-    saveRecordAction_ = addItem(gameMenu_, "saveRecordAction", QKeySequence(Qt::CTRL | Qt::Key_E));
+    saveAction_ = addCommandItem(gameMenu_, "saveAction", {MenuCommand::SaveGame});
+    loadAction_ = addCommandItem(gameMenu_, "loadAction", {MenuCommand::LoadGame});
+    saveRecordAction_ = addCommandItem(gameMenu_, "saveRecordAction", {MenuCommand::SaveRecord});
     gameMenu_->addSeparator();
-    undoAction_ = addItem(gameMenu_, "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = addItem(gameMenu_, "redoAction", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+    undoAction_ = addCommandItem(gameMenu_, "undoAction", {MenuCommand::Undo});
+    redoAction_ = addCommandItem(gameMenu_, "redoAction", {MenuCommand::Redo});
     gameMenu_->addSeparator();
-    hintAction_ = addItem(gameMenu_, "hintAction", QKeySequence(Qt::Key_H));
-    reviewAction_ = addItem(gameMenu_, "reviewAction", QKeySequence(Qt::CTRL | Qt::Key_R));
+    hintAction_ = addCommandItem(gameMenu_, "hintAction", {MenuCommand::Hint});
+    reviewAction_ = addCommandItem(gameMenu_, "reviewAction", {MenuCommand::Review});
     gameMenu_->addSeparator();
-    statisticsAction_ = addItem(gameMenu_, "statisticsAction");
+    statisticsAction_ = addCommandItem(gameMenu_, "statisticsAction", {MenuCommand::Statistics});
     gameMenu_->addSeparator();
-    exitAction_ = addItem(gameMenu_, "exitAction", QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(newGameAction_, &QAction::triggered, &commands_, &GameCommands::newGame);
-    connect(saveAction_, &QAction::triggered, &commands_, &GameCommands::saveGame);
-    connect(loadAction_, &QAction::triggered, &commands_, &GameCommands::loadGame);
-    connect(undoAction_, &QAction::triggered, &commands_, &GameCommands::undo);
-    connect(redoAction_, &QAction::triggered, &commands_, &GameCommands::redo);
-    connect(hintAction_, &QAction::triggered, &commands_, &GameCommands::hint);
-    connect(saveRecordAction_, &QAction::triggered, &commands_, &GameCommands::saveRecord);
-    connect(reviewAction_, &QAction::triggered, &commands_, &GameCommands::review);
-    connect(statisticsAction_, &QAction::triggered, &window_, &MainWindow::showStatistics);
-    connect(exitAction_, &QAction::triggered, &window_, &QWidget::close);
+    exitAction_ = addCommandItem(gameMenu_, "exitAction", {MenuCommand::Exit});
 }
 
 void MainMenus::createOptionsMenu()
@@ -132,10 +128,9 @@ void MainMenus::createOptionsMenu()
     for (int i = 0; i < SkinCount + 1; ++i) {
         const int32_t tag = i < SkinCount ? i + 1 : CyclicSkinTag;
         const QByteArray name = i < SkinCount ? "skinAction" + QByteArray::number(tag) : QByteArray("cyclicSkinAction");
-        QAction* item = addItem(skinMenu_, name.constData(), QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
+        QAction* item = addCommandItem(skinMenu_, name.constData(), {MenuCommand::Skin, tag});
         if (i < SkinCount)
             item->setText(QString::number(tag) + QLatin1Char('\t') + item->property(KeyLabelProperty).toString());
-        connect(item, &QAction::triggered, &commands_, [this, tag] { commands_.chooseSkin(tag); });
         skinActions_[static_cast<std::size_t>(i)] = item;
     }
     makeRadioGroup(this, skinActions_);
@@ -145,32 +140,26 @@ void MainMenus::createOptionsMenu()
     const char* skillNames[] = {"beginnerAction", "intermediateAction", "expertAction", "masterAction"};
     for (std::size_t i = 0; i < skillActions_.size(); ++i) {
         const auto level = static_cast<int32_t>(i) + 1;
-        skillActions_[i] = addItem(skillMenu_, skillNames[i], QKeySequence(Qt::CTRL | (Qt::Key_F1 + static_cast<int>(i))));
-        connect(skillActions_[i], &QAction::triggered, &commands_, [this, level] { commands_.setSkill(level); });
+        skillActions_[i] = addCommandItem(skillMenu_, skillNames[i], {MenuCommand::Skill, level});
     }
     makeRadioGroup(this, skillActions_);
     optionsMenu_->addSeparator();
 
-    musicAction_ = addItem(optionsMenu_, "musicAction", QKeySequence(Qt::ALT | Qt::Key_M));
-    soundAction_ = addItem(optionsMenu_, "soundAction", QKeySequence(Qt::ALT | Qt::Key_S));
+    musicAction_ = addCommandItem(optionsMenu_, "musicAction", {MenuCommand::Music});
+    soundAction_ = addCommandItem(optionsMenu_, "soundAction", {MenuCommand::Sound});
     musicAction_->setCheckable(true);
     soundAction_->setCheckable(true);
-    connect(musicAction_, &QAction::triggered, &commands_, &GameCommands::toggleMusic);
-    connect(soundAction_, &QAction::triggered, &commands_, &GameCommands::toggleSound);
 }
 
 void MainMenus::createHelpMenu()
 {
     helpMenu_ = new QMenu(&window_);
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
-    helpAction_ = addItem(helpMenu_, "helpAction", QKeySequence(Qt::Key_F1));
+    helpAction_ = addCommandItem(helpMenu_, "helpAction", {MenuCommand::Help});
     helpMenu_->addSeparator();
-    webSiteAction_ = addItem(helpMenu_, "webSiteAction");
+    webSiteAction_ = addCommandItem(helpMenu_, "webSiteAction", {MenuCommand::WebSite});
     helpMenu_->addSeparator();
-    aboutAction_ = addItem(helpMenu_, "aboutAction");
-    connect(helpAction_, &QAction::triggered, &window_, &MainWindow::openHelp);
-    connect(webSiteAction_, &QAction::triggered, &window_, &MainWindow::openWebSite);
-    connect(aboutAction_, &QAction::triggered, &window_, &MainWindow::showAbout);
+    aboutAction_ = addCommandItem(helpMenu_, "aboutAction", {MenuCommand::About});
 }
 
 void MainMenus::buildSizeItems(int32_t storedSize)
@@ -193,7 +182,7 @@ void MainMenus::buildSizeItems(int32_t storedSize)
             connect(item, &QAction::triggered, &commands_, [this, n] { commands_.chooseSize(n); });
         }
     connect(&commands_, &GameCommands::sizeChanged, this, [this](int32_t size) {
-        if (auto* item = window_.findChild<QAction*>(QStringLiteral("size%1").arg(size)))
+        if (auto* item = sizeMenu_->findChild<QAction*>(QStringLiteral("size%1").arg(size)))
             item->setChecked(true);
     });
 }
@@ -266,47 +255,32 @@ void MainMenus::runShortcut(int key, Qt::KeyboardModifiers modifiers)
         if (key == Qt::Key_Escape && !ctrl && !alt && !shift)
             return;
     }
-    if (key == Qt::Key_H && !ctrl && !alt && !shift) {
-        commands_.hint();
-        return;
-    }
-    if (ctrl) {
-        switch (key) {
-        case Qt::Key_F1: commands_.setSkill(1); break;
-        case Qt::Key_F2: commands_.setSkill(2); break;
-        case Qt::Key_F3: commands_.setSkill(3); break;
-        case Qt::Key_F4: commands_.setSkill(MasterSkillLevel); break;
-        case Qt::Key_Z: shift ? commands_.redo() : commands_.undo(); break;
-        case Qt::Key_S: commands_.saveGame(); break;
-        case Qt::Key_L: commands_.loadGame(); break;
-        case Qt::Key_E: commands_.saveRecord(); break;
-        case Qt::Key_R: commands_.review(); break;
-        default:
-            if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-                const int index = key - Qt::Key_1;
-                commands_.chooseSkin(index < SkinCount ? index + 1 : CyclicSkinTag);
-            }
-            break;
-        }
-        return;
-    }
-    if (shift)
-        return;
-    if (alt) {
-        switch (key) {
-        case Qt::Key_X: window_.close(); break;
-        case Qt::Key_S: commands_.toggleSound(); break;
-        case Qt::Key_M: commands_.toggleMusic(); break;
-        default: break;
-        }
-        return;
-    }
-    switch (key) {
-    case Qt::Key_F2: commands_.newGame(); break;
-    case Qt::Key_F1: window_.openHelp(); break;
-    case Qt::Key_Escape: window_.minimise(); break;
-    case Qt::Key_M: window_.announcer().commandDone(GameAnnouncer::Command::MoveNumberAsked); break;
-    default: break;
+    if (const auto command = commandForKey(key, modifiers))
+        run(*command);
+}
+
+void MainMenus::run(BoundCommand bound)
+{
+    switch (bound.command) {
+    case MenuCommand::NewGame: commands_.newGame(); break;
+    case MenuCommand::SaveGame: commands_.saveGame(); break;
+    case MenuCommand::LoadGame: commands_.loadGame(); break;
+    case MenuCommand::SaveRecord: commands_.saveRecord(); break;
+    case MenuCommand::Undo: commands_.undo(); break;
+    case MenuCommand::Redo: commands_.redo(); break;
+    case MenuCommand::Hint: commands_.hint(); break;
+    case MenuCommand::Review: commands_.review(); break;
+    case MenuCommand::Statistics: emit statisticsRequested(); break;
+    case MenuCommand::Exit: emit closeRequested(); break;
+    case MenuCommand::Skill: commands_.setSkill(bound.argument); break;
+    case MenuCommand::Skin: commands_.chooseSkin(bound.argument); break;
+    case MenuCommand::Music: commands_.toggleMusic(); break;
+    case MenuCommand::Sound: commands_.toggleSound(); break;
+    case MenuCommand::Help: emit helpRequested(); break;
+    case MenuCommand::WebSite: emit webSiteRequested(); break;
+    case MenuCommand::About: emit aboutRequested(); break;
+    case MenuCommand::Minimise: emit minimiseRequested(); break;
+    case MenuCommand::MoveNumber: emit moveNumberAsked(); break;
     }
 }
 

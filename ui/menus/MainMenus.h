@@ -15,17 +15,19 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QWidget;
 
 namespace quintora {
 
 struct AppContext;
+struct BoundCommand;
 class GameCommands;
-class MainWindow;
 
 class MainMenus : public QObject {
     Q_OBJECT
 public:
-    MainMenus(MainWindow& window, GameCommands& commands);
+    // The menus belong to `window`; what concerns the window itself is asked by signals.
+    MainMenus(GameCommands& commands, QWidget& window);
 
     QMenu* gameMenu() const { return gameMenu_; }
     QMenu* optionsMenu() const { return optionsMenu_; }
@@ -42,12 +44,24 @@ public:
     // Runs the command of a key, the same whether or not its item is enabled.
     void runShortcut(int key, Qt::KeyboardModifiers modifiers);
 
+signals:
+    void statisticsRequested();
+    void closeRequested();
+    void helpRequested();
+    void webSiteRequested();
+    void aboutRequested();
+    void minimiseRequested();
+    void moveNumberAsked();
+
 private:
+    void run(BoundCommand command);
+    // An item that runs its command and shows the command's key.
+    QAction* addCommandItem(QMenu* menu, const char* name, BoundCommand command);
     void createGameMenu();
     void createOptionsMenu();
     void createHelpMenu();
 
-    MainWindow& window_;
+    QWidget& window_;
     GameCommands& commands_;
 
     QMenu* gameMenu_ = nullptr;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Commands run the game's steps in the order a player sees them, then emit changed().
+// Commands run the game's steps in the order a player sees them, then say what changed.
 #include "ui/play/GameCommands.h"
 
 #include <QDir>
@@ -24,10 +24,7 @@
 #include "game/WinningLines.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicSwitches.h"
-#include "ui/board/BoardWidget.h"
 #include "ui/play/ComputerThinker.h"
-#include "ui/board/GameAnnouncer.h"
-#include "ui/MainWindow.h"
 #include "ui/play/ReviewMode.h"
 
 namespace quintora {
@@ -50,7 +47,8 @@ int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t fallback)
 
 } // namespace
 
-GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, MusicPlayer& music)
+GameCommands::GameCommands(AppContext& app, GameView& view, BoardWidget& board, GameAnnouncer& announcer,
+                           MusicPlayer& music, QWidget& window)
     : QObject(&window), app_(app), view_(view), window_(window), music_(music)
 {
     pickSaveFile_ = [this](const QString& filter, const QString& folder) {
@@ -70,14 +68,15 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
         return box.clickedButton() == replace;
     };
 
-    review_ = new ReviewMode(app_, view_, window_, [this] {
-        emit changed();
-        review_->tell();
-    });
+    review_ = new ReviewMode(
+        app_, view_, board, announcer,
+        [this] {
+            emit changed(GameChange::Review);
+            review_->tell();
+        },
+        this);
     thinker_ = new ComputerThinker(this);
-    connect(thinker_, &ComputerThinker::thinkingChanged, this, [this](bool thinking) {
-        window_.board().setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor);
-    });
+    connect(thinker_, &ComputerThinker::thinkingChanged, this, &GameCommands::thinkingChanged);
 }
 
 void GameCommands::setFilePickers(FilePicker save, FilePicker open)
@@ -119,12 +118,12 @@ void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
         switchAudioOff(settings);
     }
 
-    window_.setSkillPattern(settings.skillLevel);
+    emit skillChanged(settings.skillLevel);
     clearBoard(state, view_);
-    window_.applyFrameLayout();
+    emit layoutChanged();
     if (settings.musicOn == 1)
         music_.play();
-    emit changed();
+    emit changed(GameChange::Started);
 }
 
 void GameCommands::newGame()
@@ -132,8 +131,7 @@ void GameCommands::newGame()
     review_->end();
     cancelThinking();
     quintora::newGame(app_.state, app_.settings, view_);
-    emit changed();
-    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
+    emit changed(GameChange::NewGame);
 }
 
 void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
@@ -150,15 +148,16 @@ void GameCommands::pressCell(Qt::MouseButton button, int x, int y)
         return;
     GameState& state = app_.state;
     const bool refused = state.isOver() || (state.isPlayCell(x, y) && state.cell(x, y) != CellEmpty);
+    const int32_t stonesBefore = state.stoneCount;
     if (!masterPlays()) {
         playAt(state, app_.settings, app_.random, view_, x, y);
     } else if (playHumanStone(state, app_.settings, view_, x, y) && computerMustChoose(state, view_)) {
         startThinking(CellComputer);
         choosingReply_ = true;
     }
-    emit changed();
+    emit changed(state.stoneCount != stonesBefore ? GameChange::Turn : GameChange::None);
     if (refused)
-        window_.announcer().refusedStone(x, y);
+        emit stoneRefused(x, y);
 }
 
 void GameCommands::undo()
@@ -167,9 +166,7 @@ void GameCommands::undo()
     cancelThinking();
     const int32_t turnsBefore = app_.state.history.top;
     undoTurn(app_.state, view_);
-    emit changed();
-    if (app_.state.history.top != turnsBefore)
-        window_.announcer().commandDone(GameAnnouncer::Command::TurnTakenBack);
+    emit changed(app_.state.history.top != turnsBefore ? GameChange::TurnTakenBack : GameChange::None);
 }
 
 void GameCommands::redo()
@@ -180,9 +177,7 @@ void GameCommands::redo()
         cancelThinking();
     const int32_t turnsBefore = app_.state.history.top;
     redoTurn(app_.state, view_);
-    emit changed();
-    if (app_.state.history.top != turnsBefore)
-        window_.announcer().commandDone(GameAnnouncer::Command::TurnReplayed);
+    emit changed(app_.state.history.top != turnsBefore ? GameChange::TurnReplayed : GameChange::None);
 }
 
 void GameCommands::hint()
@@ -194,7 +189,7 @@ void GameCommands::hint()
         showHint(app_.state, app_.settings, app_.random, view_);
     else if (!app_.state.isOver())
         startThinking(CellHuman);
-    emit changed();
+    emit changed(GameChange::None);
 }
 
 bool GameCommands::isThinking() const
@@ -229,7 +224,7 @@ void GameCommands::startThinking(uint8_t side)
             playChosenComputerTurn(app_.state, view_, cell);
         else
             markHint(app_.state, view_, cell ? cell->x : 0, cell ? cell->y : 0);
-        emit changed();
+        emit changed(side == CellComputer ? GameChange::Turn : GameChange::None);
     });
 }
 
@@ -276,7 +271,7 @@ void GameCommands::loadGame()
         return;
     }
     showLoadedGame();
-    emit changed();
+    emit changed(GameChange::Loaded);
 }
 
 void GameCommands::loadRecord(const QString& chosen)
@@ -293,16 +288,16 @@ void GameCommands::loadRecord(const QString& chosen)
     }
     showLoadedGame();
     replyIfDue();
-    emit changed();
+    emit changed(GameChange::Loaded);
 }
 
 void GameCommands::showLoadedGame()
 {
     // The search worked on a copy of the board just replaced; its answer must not land.
     cancelThinking();
-    window_.setSkillPattern(app_.settings.skillLevel);
+    emit skillChanged(app_.settings.skillLevel);
     view_.drawWholeBoard();
-    window_.applyFrameLayout();
+    emit layoutChanged();
     markFinishedGame();
     emit sizeChanged(app_.state.boardSize);
 }
@@ -344,7 +339,7 @@ void GameCommands::review()
         return;
     cancelThinking();
     if (review_->start()) {
-        emit changed();
+        emit changed(GameChange::Review);
         review_->tell();
     }
 }
@@ -364,7 +359,7 @@ void GameCommands::endReview()
     if (!review_->isOn())
         return;
     review_->end();
-    emit changed();
+    emit changed(GameChange::Review);
 }
 
 bool GameCommands::isReviewing() const
@@ -378,9 +373,8 @@ void GameCommands::setSkill(int32_t level)
     cancelThinking();
     app_.settings.skillLevel = level;
     quintora::newGame(app_.state, app_.settings, view_);
-    window_.setSkillPattern(level);
-    emit changed();
-    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
+    emit skillChanged(level);
+    emit changed(GameChange::NewGame);
 }
 
 void GameCommands::chooseSize(int32_t size)
@@ -388,11 +382,10 @@ void GameCommands::chooseSize(int32_t size)
     review_->end();
     cancelThinking();
     app_.state.boardSize = size;
-    window_.applyFrameLayout();
+    emit layoutChanged();
     quintora::newGame(app_.state, app_.settings, view_);
     emit sizeChanged(size);
-    emit changed();
-    window_.announcer().commandDone(GameAnnouncer::Command::NewGame);
+    emit changed(GameChange::NewGame);
 }
 
 void GameCommands::chooseSkin(int32_t tag)
@@ -401,7 +394,7 @@ void GameCommands::chooseSkin(int32_t tag)
     app_.settings.skinIndex = skinIndexAfterPick(app_.settings.skinIndex, tag);
     view_.drawWholeBoard();
     markFinishedGame();
-    emit changed();
+    emit changed(GameChange::None);
 }
 
 void GameCommands::chooseFrame(FrameStyle style)
@@ -409,9 +402,9 @@ void GameCommands::chooseFrame(FrameStyle style)
     review_->end();
     app_.settings.frameStyle = style;
     view_.drawWholeBoard();
-    window_.applyFrameLayout();
+    emit layoutChanged();
     markFinishedGame();
-    emit changed();
+    emit changed(GameChange::None);
 }
 
 void GameCommands::toggleMusic()
@@ -419,7 +412,7 @@ void GameCommands::toggleMusic()
     review_->end();
     choiceWithoutDevice_.reset();
     quintora::toggleMusic(app_.settings, music_);
-    emit changed();
+    emit changed(GameChange::None);
 }
 
 void GameCommands::toggleSound()
@@ -427,7 +420,7 @@ void GameCommands::toggleSound()
     review_->end();
     choiceWithoutDevice_.reset();
     quintora::toggleSound(app_.settings);
-    emit changed();
+    emit changed(GameChange::None);
 }
 
 void GameCommands::switchAudioOffForMissingDevice()
@@ -435,7 +428,7 @@ void GameCommands::switchAudioOffForMissingDevice()
     if (!choiceWithoutDevice_)
         choiceWithoutDevice_ = AudioChoice{app_.settings.musicOn, app_.settings.soundOn};
     switchAudioOff(app_.settings);
-    emit changed();
+    emit changed(GameChange::None);
 }
 
 void GameCommands::restoreChoiceKeptFromMissingDevice()

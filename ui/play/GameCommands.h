@@ -11,22 +11,29 @@
 #include <functional>
 #include <optional>
 
+#include "game/GameChange.h"
 #include "game/GameView.h"
 #include "game/SavedGame.h"
 #include "game/Settings.h"
 
+class QWidget;
+
 namespace quintora {
 
 struct AppContext;
+class BoardWidget;
 class ComputerThinker;
-class MainWindow;
+class GameAnnouncer;
 class MusicPlayer;
 class ReviewMode;
 
 class GameCommands : public QObject {
     Q_OBJECT
 public:
-    GameCommands(AppContext& app, GameView& view, MainWindow& window, MusicPlayer& music);
+    // The review marks the board and tells its news through the announcer; `window` is the
+    // parent of the file dialogs and message boxes.
+    GameCommands(AppContext& app, GameView& view, BoardWidget& board, GameAnnouncer& announcer, MusicPlayer& music,
+                 QWidget& window);
 
     // The file dialogs and error boxes run their own event loops; tests replace them.
     using FilePicker = std::function<QString(const QString& filter, const QString& folder)>;
@@ -83,9 +90,16 @@ public:
 
 signals:
     // The game, a choice or a switch changed: menus, marks and the move number follow.
-    void changed();
+    void changed(GameChange what);
     // A size was chosen or a game of another size loaded.
     void sizeChanged(int32_t size);
+    // The background shows the pattern of this skill level.
+    void skillChanged(int32_t level);
+    // The frame style or the board size changed: the window's size, shape and background follow.
+    void layoutChanged();
+    void thinkingChanged(bool thinking);
+    // A stone was asked for where none can go: a taken cell, or any cell once the game is over.
+    void stoneRefused(int x, int y);
 
 private:
     void markFinishedGame();
@@ -102,7 +116,7 @@ private:
 
     AppContext& app_;
     GameView& view_;
-    MainWindow& window_;
+    QWidget& window_;
     MusicPlayer& music_;
     struct AudioChoice {
         int32_t musicOn;

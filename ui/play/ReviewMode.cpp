@@ -11,7 +11,6 @@
 #include "ui/board/BoardWidget.h"
 #include "ui/board/CellNames.h"
 #include "ui/board/GameAnnouncer.h"
-#include "ui/MainWindow.h"
 #include "ui/play/ReviewRunner.h"
 
 namespace quintora {
@@ -37,13 +36,14 @@ const char* sentenceKey(uint8_t side, MistakeKind kind)
 
 } // namespace
 
-ReviewMode::ReviewMode(AppContext& app, GameView& view, MainWindow& window, std::function<void()> boardMoved)
-    : QObject(&window), app_(app), view_(view), window_(window), boardMoved_(std::move(boardMoved))
+ReviewMode::ReviewMode(AppContext& app, GameView& view, BoardWidget& board, GameAnnouncer& announcer,
+                       std::function<void()> boardMoved, QObject* parent)
+    : QObject(parent), app_(app), view_(view), board_(board), announcer_(announcer), boardMoved_(std::move(boardMoved))
 {
     runner_ = new ReviewRunner(this);
     connect(runner_, &ReviewRunner::progressed, this, [this](int done, int total) {
         text_ = app_.text("s89").arg(done).arg(total);
-        window_.board().setCaption(text_, false);
+        board_.setCaption(text_, false);
     });
 }
 
@@ -83,7 +83,7 @@ bool ReviewMode::start()
     // The positions looked at: one before each move, and the last one unless a five ended the game.
     const bool endsInFive = state.gameResult == GameResult::HumanFive || state.gameResult == GameResult::ComputerFive;
     text_ = app_.text("s89").arg(0).arg(request.moves.size() + (endsInFive ? 0 : 1));
-    window_.board().setCaption(text_, false);
+    board_.setCaption(text_, false);
     runner_->start(std::move(request), [this](const std::vector<Mistake>& mistakes) { showResult(mistakes); });
     return true;
 }
@@ -99,7 +99,7 @@ void ReviewMode::showResult(const std::vector<Mistake>& mistakes)
     }
     if (found_.empty()) {
         text_ = app_.text("s90");
-        window_.board().setCaption(text_, false);
+        board_.setCaption(text_, false);
         boardMoved_();
         return;
     }
@@ -123,13 +123,12 @@ void ReviewMode::show(std::size_t index)
     const Found& mistake = found_[index];
     moveBoardTo(mistake.side == CellHuman ? mistake.record - 1 : mistake.record);
     current_ = index;
-    BoardWidget& board = window_.board();
-    board.drawPlayedMark(mistake.played.x, mistake.played.y);
-    board.drawHintMark(mistake.better.x, mistake.better.y);
+    board_.drawPlayedMark(mistake.played.x, mistake.played.y);
+    board_.drawHintMark(mistake.better.x, mistake.better.y);
     // The text goes to the edge away from the marks.
     const bool marksLow = mistake.played.y + mistake.better.y > app_.state.boardSize + 1;
     text_ = sentence(index);
-    board.setCaption(text_, marksLow);
+    board_.setCaption(text_, marksLow);
     boardMoved_();
 }
 
@@ -174,14 +173,14 @@ void ReviewMode::tell() const
     if (!on_ || text_.isEmpty())
         return;
     const Cell at = current_ ? found_[*current_].played : Cell{};
-    window_.announcer().tell(text_, at.x, at.y);
+    announcer_.tell(text_, at.x, at.y);
 }
 
 void ReviewMode::end()
 {
     runner_->cancel();
     wipeMarks();
-    window_.board().setCaption(QString(), false);
+    board_.setCaption(QString(), false);
     records_.clear();
     found_.clear();
     current_.reset();

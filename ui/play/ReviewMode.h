@@ -21,7 +21,8 @@ namespace quintora {
 
 struct AppContext;
 class GameView;
-class MainWindow;
+class BoardWidget;
+class GameAnnouncer;
 class ReviewRunner;
 
 class ReviewMode : public QObject {
@@ -29,7 +30,8 @@ class ReviewMode : public QObject {
 public:
     // `boardMoved` runs after the review has moved the board or changed what it says, so
     // that the window follows as after any command.
-    ReviewMode(AppContext& app, GameView& view, MainWindow& window, std::function<void()> boardMoved);
+    ReviewMode(AppContext& app, GameView& view, BoardWidget& board, GameAnnouncer& announcer,
+               std::function<void()> boardMoved, QObject* parent);
 
     // Reviews the turns on the board since the last new game or load; false when there are none.
     bool start();
@@ -61,7 +63,8 @@ private:
 
     AppContext& app_;
     GameView& view_;
-    MainWindow& window_;
+    BoardWidget& board_;
+    GameAnnouncer& announcer_;
     std::function<void()> boardMoved_;
     ReviewRunner* runner_ = nullptr;
     std::vector<int32_t> records_; // the history index of each reviewed move

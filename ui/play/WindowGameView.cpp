@@ -5,32 +5,35 @@
 // Tiles are drawn in the skin of the moment, so a skin change shows on the next drawing.
 #include "ui/play/WindowGameView.h"
 
+#include <QWidget>
+
 #include "files/AppContext.h"
 #include "media/MoveSound.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/board/GameAnnouncer.h"
-#include "ui/MainWindow.h"
 
 namespace quintora {
 
-WindowGameView::WindowGameView(const AppContext& app, MainWindow& window, MoveSound& sound)
-    : app_(app), window_(window), sound_(sound)
+WindowGameView::WindowGameView(const AppContext& app, BoardWidget& board, GameAnnouncer& announcer, MoveSound& sound,
+                               QWidget& window)
+    : app_(app), board_(board), announcer_(announcer), sound_(sound), window_(window)
 {
 }
 
 void WindowGameView::drawTile(int x, int y, int code)
 {
-    window_.board().drawTile(x, y, code, app_.settings.skinIndex);
+    board_.drawTile(x, y, code, app_.settings.skinIndex);
 }
 
 void WindowGameView::drawWholeBoard()
 {
-    window_.drawWholeBoard();
+    board_.drawWholeBoard(app_.state, app_.settings.skinIndex);
+    emit wholeBoardDrawn();
 }
 
 void WindowGameView::refreshBoard()
 {
-    window_.board().repaint();
+    board_.repaint();
 }
 
 void WindowGameView::repaintNow()
@@ -40,18 +43,18 @@ void WindowGameView::repaintNow()
 
 void WindowGameView::updateMoveNumber()
 {
-    window_.updateMoveNumber();
+    emit moveNumberDue();
 }
 
 void WindowGameView::frameWinningLine(int x1, int y1, int x2, int y2)
 {
-    window_.board().frameWinningLine(x1, y1, x2, y2);
+    board_.frameWinningLine(x1, y1, x2, y2);
 }
 
 void WindowGameView::drawHintMark(int x, int y)
 {
-    window_.board().drawHintMark(x, y);
-    window_.announcer().hintShown(x, y);
+    board_.drawHintMark(x, y);
+    announcer_.hintShown(x, y);
 }
 
 void WindowGameView::playMoveSound()
