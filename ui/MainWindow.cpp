@@ -105,9 +105,6 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     connect(languages_, &LanguageMenu::failed, commands_, &GameCommands::reportError);
     connect(music_.get(), &MusicPlayer::unavailable, commands_, &GameCommands::switchAudioOffForMissingDevice);
 
-    about_ = new AboutDialog(this, app_.state, app_.settings);
-    statistics_ = new StatisticsDialog(app_.state.stats, [this](const char* key) { return text(key); }, this);
-    closingScreen_ = new ClosingScreen(app_.dataDir, app_.random, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -174,11 +171,10 @@ void MainWindow::applyTexts()
     board_->setAccessibleName(text("s47"));
     closeButton_->setAccessibleName(text("s49"));
     minimiseButton_->setAccessibleName(text("s50"));
-    const auto caption = [this](const char* key) {
-        return QString::fromStdString(withoutAccelerator(text(key).toStdString()));
-    };
-    statistics_->setWindowTitle(caption("s30"));
-    about_->setWindowTitle(caption("s10"));
+    if (statistics_ != nullptr)
+        statistics_->setWindowTitle(dialogCaption("s30"));
+    if (about_ != nullptr)
+        about_->setWindowTitle(dialogCaption("s10"));
     if (firstShowDone_)
         paintBackground();
 }
@@ -278,14 +274,38 @@ QImage MainWindow::bandPicture() const
 
 // ---- Other windows ----
 
+// The dialogs are made when first asked for: the first frame needs none of them.
+StatisticsDialog& MainWindow::statisticsDialog()
+{
+    if (statistics_ == nullptr) {
+        statistics_ = new StatisticsDialog(app_.state.stats, [this](const char* key) { return text(key); }, this);
+        statistics_->setWindowTitle(dialogCaption("s30"));
+    }
+    return *statistics_;
+}
+
+AboutDialog& MainWindow::aboutDialog()
+{
+    if (about_ == nullptr) {
+        about_ = new AboutDialog(this, app_.state, app_.settings);
+        about_->setWindowTitle(dialogCaption("s10"));
+    }
+    return *about_;
+}
+
+QString MainWindow::dialogCaption(const char* key) const
+{
+    return QString::fromStdString(withoutAccelerator(text(key).toStdString()));
+}
+
 void MainWindow::showStatistics()
 {
-    statistics_->exec();
+    statisticsDialog().exec();
 }
 
 void MainWindow::showAbout()
 {
-    about_->exec();
+    aboutDialog().exec();
 }
 
 void MainWindow::minimise()
@@ -354,8 +374,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!closing_) {
         closing_ = true;
         commands_->cancelThinking();
-        closingScreen_->setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));
-        closingScreen_->exec();
+        ClosingScreen closingScreen(app_.dataDir, app_.random, this);
+        closingScreen.setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));
+        closingScreen.exec();
         const QString failure = keepSettings();
         if (!failure.isEmpty())
             commands_->reportError(failure);

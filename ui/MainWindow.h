@@ -25,7 +25,6 @@ class AboutDialog;
 class AudioDevice;
 class BoardWidget;
 class ClickArea;
-class ClosingScreen;
 class GameAnnouncer;
 class GameCommands;
 class LanguageMenu;
@@ -68,6 +67,9 @@ public:
     void minimise();
     void showStatistics();
     void showAbout();
+    // Made at first use.
+    StatisticsDialog& statisticsDialog();
+    AboutDialog& aboutDialog();
     void openHelp();
     void openWebSite();
 
@@ -106,6 +108,8 @@ private:
     // The board's panel sized to the board just drawn.
     void placeBoardPanel();
     QString text(const char* key) const;
+    // A menu item's text without its accelerator, as the title of the dialog it opens.
+    QString dialogCaption(const char* key) const;
 
     AppContext& app_;
     const bool smoothEdges_;
@@ -140,7 +144,6 @@ private:
     LanguageMenu* languages_ = nullptr;
     AboutDialog* about_ = nullptr;
     StatisticsDialog* statistics_ = nullptr;
-    ClosingScreen* closingScreen_ = nullptr;
 };
 
 } // namespace quintora

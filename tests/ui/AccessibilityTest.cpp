@@ -86,15 +86,6 @@ protected:
     QAccessibleInterface* cell(int x, int y) const { return board()->tableInterface()->cellAt(y - 1, x - 1); }
     NewsNotice* notice() const { return window->findChild<NewsNotice*>(); }
     void key(int code) { QTest::keyClick(window->focusWidget(), static_cast<Qt::Key>(code)); }
-    // The dialogs declare no meta-object of their own, so findChild cannot tell them apart.
-    template <class Dialog>
-    Dialog* dialog() const
-    {
-        for (QDialog* candidate : window->findChildren<QDialog*>())
-            if (auto* found = dynamic_cast<Dialog*>(candidate))
-                return found;
-        return nullptr;
-    }
 };
 
 TEST(CellNames, ColumnsAreNamedAsInASpreadsheet)
@@ -190,8 +181,8 @@ TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
         EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name), text("s49"));
         // The dialogs' captions are their menu items' texts without the accelerator, also
         // where it stands in brackets: "战绩", not "战绩(T)".
-        for (const QWidget* dialog : std::initializer_list<const QWidget*>{window->findChild<StatisticsDialog*>(),
-                                                                          window->findChild<AboutDialog*>()}) {
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&window->statisticsDialog(),
+                                                                          &window->aboutDialog()}) {
             ASSERT_NE(dialog, nullptr);
             EXPECT_FALSE(dialog->windowTitle().isEmpty());
             EXPECT_FALSE(dialog->windowTitle().contains('&') || dialog->windowTitle().contains('('))
@@ -295,10 +286,10 @@ TEST_F(ScreenReader, DialogsShowTheirTextsAndButtons)
         QAccessible::Role role;
         QString name;
     };
-    auto* about = dialog<AboutDialog>();
-    auto* statistics = dialog<StatisticsDialog>();
-    auto* closing = dialog<ClosingScreen>();
-    ASSERT_TRUE(about && statistics && closing);
+    auto* about = &window->aboutDialog();
+    auto* statistics = &window->statisticsDialog();
+    ClosingScreen closingScreen(app.dataDir, app.random, window.get());
+    auto* closing = &closingScreen;
     closing->setTexts(app.text("s26"), app.text("s23"));
     const std::pair<QDialog*, std::vector<Expected>> dialogs[] = {
         {about,
@@ -409,14 +400,14 @@ TEST_F(ScreenReader, MenusAreNamedAfterTheirTitles)
 TEST_F(ScreenReader, DialogsAreReadAsTheyOpenAndByTab)
 {
     app.state.stats = {4, 3, 1, 0};
-    auto* statistics = dialog<StatisticsDialog>();
+    auto* statistics = &window->statisticsDialog();
     statistics->show();
     EXPECT_EQ(accessible(statistics)->text(QAccessible::Description),
               "Games finished: 4. You won: 3, 75%. Computer won: 1, 25%. Drawn: 0, 0%.");
     EXPECT_TRUE(statistics->grid->focusPolicy() & Qt::TabFocus);
     statistics->hide();
 
-    auto* about = dialog<AboutDialog>();
+    auto* about = &window->aboutDialog();
     about->show();
     EXPECT_EQ(accessible(about)->text(QAccessible::Description),
               "Quintora, Version " + QString::fromUtf8(build::Version) + ". " + about->mailLink->accessibleName() + ". "

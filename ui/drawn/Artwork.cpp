@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <string>
 
 namespace quintora {
 
@@ -27,14 +28,17 @@ QImage load(const char* name)
 
 const Artwork& Artwork::instance()
 {
-    static const Artwork artwork{load("skin.png"), {load("ti1.png"), load("ti2.png"), load("ti3.png")},
-                                 load("cif.png"), load("exc1.png"), load("minim.png")};
+    static const Artwork artwork{load("skin.png"), load("cif.png"), load("exc1.png"), load("minim.png")};
     return artwork;
 }
 
 const QImage& Artwork::skillPattern(int32_t level) const
 {
-    return skillPatterns[static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(skillPatterns.size())) - 1)];
+    const auto index = static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(decodedSkillPatterns.size())) - 1);
+    QImage& pattern = decodedSkillPatterns[index];
+    if (pattern.isNull())
+        pattern = load(("ti" + std::to_string(index + 1) + ".png").c_str());
+    return pattern;
 }
 
 QImage Artwork::tile(int32_t skinIndex, int code) const

@@ -12,20 +12,23 @@
 namespace quintora {
 
 struct Artwork {
-    QImage tiles;                        // 3 cell codes x 8 skins of square tiles
-    std::array<QImage, 3> skillPatterns; // the window's background at skill levels 1, 2, 3
-    QImage digits;                       // digits 0..9 side by side, on white
+    QImage tiles;  // 3 cell codes x 8 skins of square tiles
+    QImage digits; // digits 0..9 side by side, on white
     QImage closeButton;
     QImage minimiseButton;
 
     static const Artwork& instance();
 
     // The background pattern of a skill level; levels above the table use the strongest's.
+    // Each is decoded when first asked for: the first frame shows only one of them.
     const QImage& skillPattern(int32_t level) const;
     // The tile of a cell code in the skin of a skin index.
     QImage tile(int32_t skinIndex, int code) const;
     // The digits of a number, with the strip's white made transparent.
     QImage number(int32_t value) const;
+
+    // The window's background at skill levels 1, 2, 3, as skillPattern() has decoded them.
+    mutable std::array<QImage, 3> decodedSkillPatterns{};
 };
 
 } // namespace quintora
