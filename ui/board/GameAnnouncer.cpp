@@ -6,6 +6,7 @@
 // player hears the cell and then the news; news without a move is told by the notice alone.
 #include "ui/board/GameAnnouncer.h"
 
+#include "files/TextKeys.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/board/CellNames.h"
 #include "ui/board/NewsNotice.h"
@@ -34,9 +35,11 @@ void GameAnnouncer::followGame()
     const int y = state_.moveY;
     const bool lastStoneShown = state_.isPlayCell(x, y);
     if (stoneAdded && lastStoneShown && state_.cell(x, y) == CellComputer)
-        news = text_("s42").arg(cellLabel(x, y));
+        news = text_(TextKey::ComputerPlayed).arg(cellLabel(x, y));
     if (stoneAdded && before.result == GameResult::InPlay && now.result != GameResult::InPlay) {
-        const char* key = now.result == GameResult::HumanFive ? "s43" : now.result == GameResult::ComputerFive ? "s44" : "s45";
+        const char* key = now.result == GameResult::HumanFive      ? TextKey::YouWinByFive
+                          : now.result == GameResult::ComputerFive ? TextKey::ComputerWinsByFive
+                                                                   : TextKey::BoardFullDraw;
         news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
     }
 
@@ -56,26 +59,26 @@ void GameAnnouncer::tell(const QString& news, int x, int y)
 void GameAnnouncer::hintShown(int x, int y)
 {
     if (state_.isPlayCell(x, y))
-        tell(text_("s46").arg(cellLabel(x, y)));
+        tell(text_(TextKey::HintAt).arg(cellLabel(x, y)));
 }
 
 void GameAnnouncer::commandDone(Command command)
 {
     switch (command) {
-    case Command::NewGame: tell(text_("s61")); break;
-    case Command::TurnTakenBack: tell(text_("s64")); break;
-    case Command::TurnReplayed: tell(text_("s65")); break;
-    case Command::MoveNumberAsked: tell(text_("s48").arg(state_.moveNumber)); break;
-    case Command::Minimised: tell(text_("s66")); break;
+    case Command::NewGame: tell(text_(TextKey::NewGameStarted)); break;
+    case Command::TurnTakenBack: tell(text_(TextKey::TurnTakenBack)); break;
+    case Command::TurnReplayed: tell(text_(TextKey::TurnReplayed)); break;
+    case Command::MoveNumberAsked: tell(text_(TextKey::MoveNumber).arg(state_.moveNumber)); break;
+    case Command::Minimised: tell(text_(TextKey::WindowMinimised)); break;
     }
 }
 
 void GameAnnouncer::refusedStone(int x, int y)
 {
     if (state_.isOver())
-        tell(text_("s63"));
+        tell(text_(TextKey::GameIsOver));
     else if (state_.isPlayCell(x, y) && state_.cell(x, y) != CellEmpty)
-        tell(text_("s62").arg(cellLabel(x, y)));
+        tell(text_(TextKey::CellTaken).arg(cellLabel(x, y)));
 }
 
 void GameAnnouncer::tell(const QString& news)

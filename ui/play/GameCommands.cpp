@@ -64,8 +64,8 @@ GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, 
     // speak the game's language, so the game asks for the name it will write.
     confirmReplace_ = [this](const QString& question) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Quintora"), question, QMessageBox::NoButton, &window_);
-        QPushButton* replace = box.addButton(app_.text("s54"), QMessageBox::AcceptRole);
-        box.setDefaultButton(box.addButton(app_.text("s57"), QMessageBox::RejectRole));
+        QPushButton* replace = box.addButton(app_.text(TextKey::Replace), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(app_.text(TextKey::Cancel), QMessageBox::RejectRole));
         box.exec();
         return box.clickedButton() == replace;
     };
@@ -239,12 +239,12 @@ void GameCommands::saveGame()
     // A half-played turn is no game a file can keep.
     if (app_.state.moveNumber == 0 || isChoosingReply())
         return;
-    const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
+    const QString filter = app_.text(TextKey::SavedGames) + QStringLiteral(" (*.sav)");
     const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
-    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
         return;
     const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok)
@@ -253,15 +253,15 @@ void GameCommands::saveGame()
 
 void GameCommands::reportFileError(const QString& name, const FileResult& result) const
 {
-    const QString reason = result.notRegularFile ? app_.text("s51") : QString::fromStdString(result.error);
+    const QString reason = result.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(result.error);
     reportError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(name), reason));
 }
 
 void GameCommands::loadGame()
 {
     review_->end();
-    const QString saved = app_.text("s35");
-    const QString records = app_.text("s92");
+    const QString saved = app_.text(TextKey::SavedGames);
+    const QString records = app_.text(TextKey::GameRecords);
     const QString filter = QStringLiteral("%1, %2 (*.sav *.psq);;%1 (*.sav);;%2 (*.psq)").arg(saved, records);
     const QString chosen = pickOpenFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
@@ -287,7 +287,7 @@ void GameCommands::loadRecord(const QString& chosen)
             reportFileError(chosen, result.file);
             return;
         }
-        const char* key = *result.fault == RecordFault::Board ? "s93" : *result.fault == RecordFault::Move ? "s94" : "s95";
+        const char* key = *result.fault == RecordFault::Board ? TextKey::RecordBoardUnreadable : *result.fault == RecordFault::Move ? TextKey::RecordMoveUnreadable : TextKey::RecordGoesOnAfterFive;
         reportError(app_.text(key).arg(chosen).arg(result.line));
         return;
     }
@@ -326,12 +326,12 @@ void GameCommands::saveRecord()
     // A half-played turn is no game a record can keep.
     if (app_.state.history.top == 0 || isChoosingReply())
         return;
-    const QString filter = app_.text("s92") + QStringLiteral(" (*.psq)");
+    const QString filter = app_.text(TextKey::GameRecords) + QStringLiteral(" (*.psq)");
     const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString(), ".psq"));
-    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
         return;
     const FileResult result = saveRecordFile(QFileInfo(name).filesystemFilePath(), app_.state);
     if (!result.ok)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ShippedTexts.h"
+#include "files/TextKeys.h"
 #include "ui/drawn/FittedFont.h"
 #include "ui/dialogs/StatisticsDialog.h"
 
@@ -22,7 +23,10 @@ namespace {
 QString text(const char* key)
 {
     static const std::map<std::string, QString> texts{
-        {"s31", "Games played"}, {"s32", "Won"}, {"s33", "Lost"}, {"s34", "Drawn"}};
+        {TextKey::GamesFinished, "Games played"},
+        {TextKey::YouWon, "Won"},
+        {TextKey::ComputerWon, "Lost"},
+        {TextKey::Drawn, "Drawn"}};
     const auto found = texts.find(key);
     return found == texts.end() ? QString() : found->second;
 }
