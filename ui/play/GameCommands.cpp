@@ -43,11 +43,6 @@ QString savedGamesFolder(const QString& dataDir)
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t fallback)
-{
-    return value >= low && value <= high ? value : fallback;
-}
-
 } // namespace
 
 GameCommands::GameCommands(AppContext& app, GameView& view, MainWindow& window, MusicPlayer& music)
@@ -105,14 +100,8 @@ void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
 {
     GameState& state = app_.state;
     Settings& settings = app_.settings;
-    settings.skillLevel = inRange(settings.skillLevel, MinSkillLevel, MaxSkillLevel, DefaultSkillLevel);
-    settings.skinIndex = skinIndexAtStart(settings.skinIndex);
-    state.boardSize = inRange(state.boardSize, MinBoardSize, MaxBoardSize, DefaultBoardSize);
-    if (!isKnownFrameStyle(settings.frameStyle))
-        settings.frameStyle = FrameStyle::Round;
-    // Any stored value but 0 means on; without a player both stay off for this run.
-    settings.musicOn = settings.musicOn != 0 ? 1 : 0;
-    settings.soundOn = settings.soundOn != 0 ? 1 : 0;
+    checkStoredChoices(settings, state.boardSize);
+    // Without a player music and sound stay off for this run.
     if (!musicAvailable) {
         if (deviceMissing)
             choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
