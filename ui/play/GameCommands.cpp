@@ -104,8 +104,9 @@ void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
     // Without a player music and sound stay off for this run.
     if (!musicAvailable) {
         if (deviceMissing)
-            choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
-        switchAudioOff(settings);
+            choiceWithoutDevice_.switchOff(settings);
+        else
+            switchAudioOff(settings);
     }
 
     window_.setSkillPattern(settings.skillLevel);
@@ -406,7 +407,7 @@ void GameCommands::chooseFrame(FrameStyle style)
 void GameCommands::toggleMusic()
 {
     review_->end();
-    choiceWithoutDevice_.reset();
+    choiceWithoutDevice_.forget();
     quintora::toggleMusic(app_.settings, music_);
     emit changed();
 }
@@ -414,25 +415,20 @@ void GameCommands::toggleMusic()
 void GameCommands::toggleSound()
 {
     review_->end();
-    choiceWithoutDevice_.reset();
+    choiceWithoutDevice_.forget();
     quintora::toggleSound(app_.settings);
     emit changed();
 }
 
 void GameCommands::switchAudioOffForMissingDevice()
 {
-    if (!choiceWithoutDevice_)
-        choiceWithoutDevice_ = AudioChoice{app_.settings.musicOn, app_.settings.soundOn};
-    switchAudioOff(app_.settings);
+    choiceWithoutDevice_.switchOff(app_.settings);
     emit changed();
 }
 
 void GameCommands::restoreChoiceKeptFromMissingDevice()
 {
-    if (!choiceWithoutDevice_)
-        return;
-    app_.settings.musicOn = choiceWithoutDevice_->musicOn;
-    app_.settings.soundOn = choiceWithoutDevice_->soundOn;
+    choiceWithoutDevice_.putBack(app_.settings);
 }
 
 // A redrawn board shows the fives of a finished game again.

@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "game/GameView.h"
 #include "game/SavedGame.h"
 #include "game/Settings.h"
+#include "media/KeptAudioChoice.h"
 
 namespace quintora {
 
@@ -104,11 +104,7 @@ private:
     GameView& view_;
     MainWindow& window_;
     MusicPlayer& music_;
-    struct AudioChoice {
-        int32_t musicOn;
-        int32_t soundOn;
-    };
-    std::optional<AudioChoice> choiceWithoutDevice_;
+    KeptAudioChoice choiceWithoutDevice_;
     FilePicker pickSaveFile_;
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;
