@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 struct Message {
@@ -206,4 +206,4 @@ TEST_F(WindowTest, BackgroundDragsTheWindowAndTitlesOpenTheirMenus)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 const QString LanguagesDir = QStringLiteral(QUINTORA_DATA_DIR "/Languages");
@@ -183,4 +183,4 @@ TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

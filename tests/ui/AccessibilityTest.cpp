@@ -28,7 +28,7 @@
 
 #include "BuildConfig.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 QAccessibleInterface* accessible(QObject* object)
@@ -318,9 +318,9 @@ TEST_F(ScreenReader, DialogsShowTheirTextsAndButtons)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 TEST_F(ScreenReader, TheMainWindowIsTheOnlyFrame)
@@ -428,4 +428,4 @@ TEST_F(ScreenReader, DialogsAreReadAsTheyOpenAndByTab)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -22,8 +22,9 @@
 #include <fstream>
 #include <optional>
 
-using namespace quintora;
-using namespace quintora::banner;
+namespace quintora::test {
+
+using namespace banner;
 
 namespace {
 
@@ -415,3 +416,4 @@ TEST_F(ClosingScreenTest, CloseBoxEndsTheDialogToo)
 }
 
 } // namespace
+} // namespace quintora::test

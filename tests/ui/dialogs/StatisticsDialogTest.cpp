@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 QString text(const char* key)
@@ -182,4 +182,4 @@ TEST(CentredOver, CentresAndCutsHalvesTowardZero)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

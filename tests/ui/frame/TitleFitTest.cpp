@@ -11,7 +11,7 @@
 #include "ui/frame/FrameLayout.h"
 #include "ui/frame/WindowBackground.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 TEST(TitleFit, TitlesAreNeverCutOffInAnyLanguage)
@@ -59,4 +59,4 @@ TEST(TitleFit, TitlesThatFitKeepTheirFullSize)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

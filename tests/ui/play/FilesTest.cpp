@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 class FilesTest : public MainWindowTest {
@@ -217,4 +217,4 @@ TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosingAndIsReported)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -10,7 +10,7 @@
 #include "core/Position.h"
 #include "files/TextKeys.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 constexpr int ReviewWaitMs = 20000;
@@ -212,4 +212,4 @@ TEST_F(ReviewTest, ARefusedRecordNamesTheFileAndLineAndChangesNothing)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test
