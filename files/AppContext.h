@@ -8,6 +8,7 @@
 
 #include "core/Random.h"
 #include "files/LanguageFile.h"
+#include "files/TextKeys.h"
 #include "game/GameState.h"
 #include "game/Settings.h"
 

@@ -37,4 +37,10 @@ inline bool isKnownFrameStyle(FrameStyle style)
     return style == FrameStyle::Square || style == FrameStyle::Round || style == FrameStyle::Classic;
 }
 
+// Makes stored choices fit for a start: a skill level or board size out of range gets its
+// default, an unknown frame style the round frame, a skin index goes through skinIndexAtStart,
+// and music and sound become 1 (any stored value but 0) or 0. The board size lives in the
+// game state, so it comes on its own.
+void checkStoredChoices(Settings& settings, int32_t& boardSize);
+
 } // namespace quintora

@@ -165,16 +165,16 @@ void MainWindow::applyTexts()
     setWindowTitle(QStringLiteral("Quintora"));
     menus_->applyTexts([this](const char* key) { return text(key); });
     // Names for screen readers: the titles and buttons are drawn, so they carry no text.
-    const char* titleKeys[] = {"s1", "s4", "s8"};
+    const char* titleKeys[] = {TextKey::GameMenu, TextKey::OptionsMenu, TextKey::HelpMenu};
     for (std::size_t i = 0; i < titles_.size(); ++i)
         titles_[i]->setAccessibleName(text(titleKeys[i]));
-    board_->setAccessibleName(text("s47"));
-    closeButton_->setAccessibleName(text("s49"));
-    minimiseButton_->setAccessibleName(text("s50"));
+    board_->setAccessibleName(text(TextKey::Board));
+    closeButton_->setAccessibleName(text(TextKey::Close));
+    minimiseButton_->setAccessibleName(text(TextKey::Minimise));
     if (statistics_ != nullptr)
-        statistics_->setWindowTitle(dialogCaption("s30"));
+        statistics_->setWindowTitle(dialogCaption(TextKey::Statistics));
     if (about_ != nullptr)
-        about_->setWindowTitle(dialogCaption("s10"));
+        about_->setWindowTitle(dialogCaption(TextKey::About));
     if (firstShowDone_)
         paintBackground();
 }
@@ -232,7 +232,7 @@ void MainWindow::setSkillPattern(int32_t level)
 
 void MainWindow::paintBackground()
 {
-    const WindowBackground painted = paintWindowBackground(size(), skillPattern_, {text("s1"), text("s4"), text("s8")},
+    const WindowBackground painted = paintWindowBackground(size(), skillPattern_, {text(TextKey::GameMenu), text(TextKey::OptionsMenu), text(TextKey::HelpMenu)},
                                                            layout_.tabOffset, app_.settings.frameStyle,
                                                            app_.state.boardSize);
     background_ = smoothEdges_ && !layout_.shape.empty() ? cutToShape(painted.picture, layout_.shape) : painted.picture;
@@ -263,7 +263,7 @@ void MainWindow::updateMoveNumber()
 {
     const int top = moveNumberBandTop(app_.settings.frameStyle, app_.state.boardSize, layout_.shapeInset);
     band_->showNumber(app_.state.moveNumber, background_, QRect(0, top, width(), 24));
-    band_->setAccessibleName(app_.state.moveNumber > 0 ? text("s48").arg(app_.state.moveNumber) : QString());
+    band_->setAccessibleName(app_.state.moveNumber > 0 ? text(TextKey::MoveNumber).arg(app_.state.moveNumber) : QString());
     boardPanel_->raise();
 }
 
@@ -279,7 +279,7 @@ StatisticsDialog& MainWindow::statisticsDialog()
 {
     if (statistics_ == nullptr) {
         statistics_ = new StatisticsDialog(app_.state.stats, [this](const char* key) { return text(key); }, this);
-        statistics_->setWindowTitle(dialogCaption("s30"));
+        statistics_->setWindowTitle(dialogCaption(TextKey::Statistics));
     }
     return *statistics_;
 }
@@ -288,7 +288,7 @@ AboutDialog& MainWindow::aboutDialog()
 {
     if (about_ == nullptr) {
         about_ = new AboutDialog(this, app_.state, app_.settings);
-        about_->setWindowTitle(dialogCaption("s10"));
+        about_->setWindowTitle(dialogCaption(TextKey::About));
     }
     return *about_;
 }
@@ -375,7 +375,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         closing_ = true;
         commands_->cancelThinking();
         ClosingScreen closingScreen(app_.dataDir, app_.random, this);
-        closingScreen.setTexts(text("s26"), text("s23") + QLatin1Char(' ') + text("s24"));
+        closingScreen.setTexts(text(TextKey::Goodbye), text(TextKey::ThankYou) + QLatin1Char(' ') + text(TextKey::ComeBackSoon));
         closingScreen.exec();
         const QString failure = keepSettings();
         if (!failure.isEmpty())
@@ -403,7 +403,7 @@ QString MainWindow::keepSettings()
     QString failure;
     if (app_.store != nullptr) {
         if (const StoreWrite written = saveSettings(*app_.store, app_.state, app_.settings); !written.ok)
-            failure = text("s55").arg(QDir::toNativeSeparators(app_.store->fileName()), written.reason);
+            failure = text(TextKey::SettingsNotWritten).arg(QDir::toNativeSeparators(app_.store->fileName()), written.reason);
     }
     // Nothing may start the music or a sound any more.
     app_.settings.musicOn = 0;

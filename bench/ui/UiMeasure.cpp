@@ -28,7 +28,7 @@
 
 namespace {
 
-using quintora::residentKilobytes;
+using quintora::test::residentKilobytes;
 
 QElapsedTimer sinceStart;
 

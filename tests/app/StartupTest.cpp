@@ -12,12 +12,13 @@
 #include "MainWindowFixture.h"
 #include "app/Startup.h"
 #include "app/Termination.h"
+#include "files/TextKeys.h"
 
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 struct Message {
@@ -93,7 +94,7 @@ TEST_F(LanguageStartup, StoredLanguageThatCannotBeReadStartsInEnglishAfterItsMes
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].text.contains(name)) << shown[0].text.toStdString();
         EXPECT_EQ(app.settings.languageFile, DefaultLanguageFile);
-        EXPECT_EQ(app.text("s4"), "Options");
+        EXPECT_EQ(app.text(TextKey::OptionsMenu), "Options");
 
         window->show();
         EXPECT_TRUE(window->findChild<QAction*>("English")->isChecked());
@@ -108,15 +109,16 @@ TEST_F(LanguageStartup, OverlongLinesAreCutAndToldOf)
 {
     QFile longLines(data.filePath("Languages/Long.lng"));
     ASSERT_TRUE(longLines.open(QIODevice::WriteOnly));
-    longLines.write("s1=Partie\ns4=" + QByteArray(1024 * 1024 - 100, 'o') + "\n");
+    longLines.write(QByteArray(TextKey::GameMenu) + "=Partie\n" + TextKey::OptionsMenu + "="
+                    + QByteArray(1024 * 1024 - 100, 'o') + "\n");
     longLines.close();
     const std::unique_ptr<MainWindow> window = startWith("Languages\\Long.lng");
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.contains("Long.lng")) << shown[0].text.toStdString();
     EXPECT_TRUE(shown[0].text.contains(QString::number(MaxLanguageLineBytes))) << shown[0].text.toStdString();
-    EXPECT_EQ(app.text("s1"), "Partie");
-    EXPECT_EQ(app.text("s4").size(), static_cast<qsizetype>(MaxLanguageLineBytes) - 3);
+    EXPECT_EQ(app.text(TextKey::GameMenu), "Partie");
+    EXPECT_EQ(app.text(TextKey::OptionsMenu).size(), static_cast<qsizetype>(MaxLanguageLineBytes) - 3);
     app.store = nullptr;
 }
 
@@ -124,17 +126,18 @@ TEST_F(LanguageStartup, TextsMissingFromALanguageFileComeFromEnglish)
 {
     QFile partial(data.filePath("Languages/Partial.lng"));
     ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
-    partial.write("s1=Partie\ns30=\n"); // no Options title, an empty statistics caption
+    // No Options title, an empty statistics caption.
+    partial.write(QByteArray(TextKey::GameMenu) + "=Partie\n" + TextKey::Statistics + "=\n");
     partial.close();
     const std::unique_ptr<MainWindow> window = startWith("Languages\\Partial.lng");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(shown.empty());
     window->show();
 
-    EXPECT_EQ(app.text("s1"), "Partie");
-    EXPECT_EQ(app.text("s4"), "Options");
-    EXPECT_EQ(app.text("s8"), "Help");
-    EXPECT_EQ(app.text("s30"), "") << "a text the file gives as empty stays empty";
+    EXPECT_EQ(app.text(TextKey::GameMenu), "Partie");
+    EXPECT_EQ(app.text(TextKey::OptionsMenu), "Options");
+    EXPECT_EQ(app.text(TextKey::HelpMenu), "Help");
+    EXPECT_EQ(app.text(TextKey::Statistics), "") << "a text the file gives as empty stays empty";
     EXPECT_EQ(app.text("no such key"), "");
     EXPECT_GT(window->findChild<QWidget*>("optionsTitle")->width(), 0) << "the language menu stays reachable";
     EXPECT_TRUE(window->findChild<QAction*>("Partial")->isChecked());
@@ -203,4 +206,4 @@ TEST_F(WindowTest, BackgroundDragsTheWindowAndTitlesOpenTheirMenus)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -6,6 +6,8 @@
 #include "core/LineScan.h"
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace quintora::test {
 namespace {
@@ -40,15 +42,41 @@ TEST(ScanWindows, EveryFieldSizeHasItsNumberOfWindows)
     }
 }
 
-TEST(ScanWindows, FiveFillingARowOfTheSmallestField)
+TEST(ScanWindows, RunsOfStonesMatchTheWindowsTheyFill)
 {
-    auto state = newBoard(5);
-    put(*state, CellHuman, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}});
-    CandidateList list;
-    EXPECT_EQ(scanWindows(*state, CellHuman, 5, list), 1);
-    EXPECT_EQ(scanWindows(*state, CellComputer, 5, list), 0);
-    // Only the row window matches four; the five's own window is no longer a four.
-    EXPECT_EQ(scanWindows(*state, CellHuman, 4, list), 0);
+    struct Count {
+        uint8_t side;
+        int32_t stones; // how many of side's stones a window holds
+        int32_t windows;
+    };
+    struct Case {
+        const char* name;
+        int32_t size;
+        uint8_t side;
+        std::vector<std::pair<int, int>> cells;
+        std::vector<Count> counts;
+    };
+    const Case cases[] = {
+        // Only the row window matches four; the five's own window is no longer a four.
+        {"five filling a row of the smallest field", 5, CellHuman, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}},
+         {{CellHuman, 5, 1}, {CellComputer, 5, 0}, {CellHuman, 4, 0}}},
+        {"corner stone lies in three windows only", 10, CellHuman, {{1, 1}}, {{CellHuman, 1, 12}}},
+        // Windows of four still reach out from both ends of the run.
+        {"six in a row is a five", 10, CellHuman, {{2, 9}, {3, 8}, {4, 7}, {5, 6}, {6, 5}, {7, 4}},
+         {{CellHuman, 5, 1}, {CellHuman, 4, 2}}},
+        {"five without any four counts no four", 5, CellComputer, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}},
+         {{CellComputer, 5, 1}, {CellComputer, 4, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto state = newBoard(c.size);
+        for (const std::pair<int, int>& cell : c.cells)
+            put(*state, c.side, {cell});
+        CandidateList list;
+        for (const Count& count : c.counts)
+            EXPECT_EQ(scanWindows(*state, count.side, count.stones, list), count.windows)
+                << int{count.side} << " with " << count.stones;
+    }
 }
 
 TEST(ScanWindows, OneStoneInTheMiddleListsItsWindowsInPassOrder)
@@ -76,14 +104,6 @@ TEST(ScanWindows, OneStoneInTheMiddleListsItsWindowsInPassOrder)
         EXPECT_EQ(std::make_pair(int{list[n - 3 + i].x}, int{list[n - 3 + i].y}), last[i]);
 }
 
-TEST(ScanWindows, CornerStoneLiesInThreeWindowsOnly)
-{
-    auto state = newBoard(10);
-    put(*state, CellHuman, {{1, 1}});
-    CandidateList list;
-    EXPECT_EQ(scanWindows(*state, CellHuman, 1, list), 12);
-}
-
 TEST(ScanWindows, WindowsHoldingBothSidesNeverMatch)
 {
     auto state = newBoard(5);
@@ -107,25 +127,6 @@ TEST(ScanWindows, EdgeFourHasOneCompletingCell)
     ASSERT_EQ(scanWindows(*state, CellComputer, 4, list), 1);
     EXPECT_EQ(list[1].x, 5);
     EXPECT_EQ(list[1].y, 7);
-}
-
-TEST(ScanWindows, SixInARowIsFiveAndLeavesNoFour)
-{
-    auto state = newBoard(10);
-    put(*state, CellHuman, {{2, 9}, {3, 8}, {4, 7}, {5, 6}, {6, 5}, {7, 4}});
-    CandidateList list;
-    EXPECT_EQ(scanWindows(*state, CellHuman, 5, list), 1);
-    // Windows of four still reach out from both ends of the run.
-    EXPECT_EQ(scanWindows(*state, CellHuman, 4, list), 2);
-}
-
-TEST(ScanWindows, FiveWithoutAnyFourCountsNoFour)
-{
-    auto state = newBoard(5);
-    put(*state, CellComputer, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
-    CandidateList list;
-    EXPECT_EQ(scanWindows(*state, CellComputer, 5, list), 1);
-    EXPECT_EQ(scanWindows(*state, CellComputer, 4, list), 0);
 }
 
 TEST(ScanWindows, OnlyTheEntriesItReportsAreRewritten)

@@ -16,8 +16,9 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace quintora;
-using namespace quintora::banner;
+namespace quintora::test {
+
+using namespace banner;
 namespace fs = std::filesystem;
 
 namespace {
@@ -238,3 +239,4 @@ TEST_F(BannerFileTest, FileChangedAfterIndexingExtractsNothing)
 }
 
 } // namespace
+} // namespace quintora::test

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 // A scratch folder tree; paths are given relative to its root, folders end with "/".
@@ -144,4 +144,4 @@ TEST_F(PathTree, LanguageMenuKeepsTheFirstHundredInSortOrder)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

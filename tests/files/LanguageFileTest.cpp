@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 Texts loadedTexts(std::string_view bytes)
@@ -303,4 +303,4 @@ TEST(LanguageNames, WithoutAccelerator)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

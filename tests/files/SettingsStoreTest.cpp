@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
@@ -255,4 +255,4 @@ TEST(UserSettings, LiveInTheMakersFolder)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -4,6 +4,7 @@
 
 #include "files/DataPaths.h"
 #include "files/LanguageFile.h"
+#include "files/TextKeys.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,13 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 const QString LanguagesDir = QStringLiteral(QUINTORA_DATA_DIR "/Languages");
-
-std::string keyOf(int n) { return "s" + std::to_string(n); }
 
 Texts load(const QString& name)
 {
@@ -94,34 +94,52 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
                 << key << " has spaces at an end";
         }
         // Titles are drawn, not shown in a menu: an "&" there would be drawn as it stands.
-        for (int n : {1, 4, 8, 23, 24, 26, 31, 32, 33, 34, 35})
-            EXPECT_EQ(texts.lookup(keyOf(n)).find('&'), std::string::npos) << keyOf(n);
+        for (const char* key : {TextKey::GameMenu, TextKey::OptionsMenu, TextKey::HelpMenu, TextKey::ThankYou,
+                                TextKey::ComeBackSoon, TextKey::Goodbye, TextKey::GamesFinished, TextKey::YouWon,
+                                TextKey::ComputerWon, TextKey::Drawn, TextKey::SavedGames})
+            EXPECT_EQ(texts.lookup(key).find('&'), std::string::npos) << key;
         // Screen readers read the spoken texts as they stand; the place of a cell goes into %1.
-        for (int n : {39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 61, 62, 63, 64, 65, 66}) {
-            const std::string value = texts.lookup(keyOf(n));
-            EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
-            const bool takesCell = n == 42 || n == 46 || n == 48 || n == 62;
-            EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << keyOf(n);
+        const std::pair<const char*, bool> spoken[] = {
+            {TextKey::YourStone, false}, {TextKey::ComputersStone, false}, {TextKey::EmptyCell, false},
+            {TextKey::ComputerPlayed, true}, {TextKey::YouWinByFive, false}, {TextKey::ComputerWinsByFive, false},
+            {TextKey::BoardFullDraw, false}, {TextKey::HintAt, true}, {TextKey::Board, false},
+            {TextKey::MoveNumber, true}, {TextKey::Close, false}, {TextKey::Minimise, false},
+            {TextKey::NewGameStarted, false}, {TextKey::CellTaken, true}, {TextKey::GameIsOver, false},
+            {TextKey::TurnTakenBack, false}, {TextKey::TurnReplayed, false}, {TextKey::WindowMinimised, false}};
+        for (const auto& [key, takesCell] : spoken) {
+            const std::string value = texts.lookup(key);
+            EXPECT_EQ(value.find('&'), std::string::npos) << key;
+            EXPECT_EQ(value.find("%1") != std::string::npos, takesCell) << key;
         }
         // The review's sentences are spoken too: the better cell goes into %1, the counts of
         // the progress and of the mistakes into %1 to %3, the file and the line into %1 and %2.
-        const std::map<int, int> reviewArguments = {{83, 1}, {84, 1}, {85, 1}, {86, 1}, {87, 1}, {88, 1}, {89, 2},
-                                                    {90, 0}, {91, 3}, {93, 2}, {94, 2}, {95, 2}};
-        for (const auto& [n, count] : reviewArguments) {
-            const std::string value = texts.lookup(keyOf(n));
-            EXPECT_EQ(value.find('&'), std::string::npos) << keyOf(n);
+        const std::pair<const char*, int> reviewArguments[] = {
+            {TextKey::YouMissedWinByFours, 1}, {TextKey::YouMissedWinByThreesAndFours, 1},
+            {TextKey::YouLetComputerWin, 1}, {TextKey::ComputerMissedWinByFours, 1},
+            {TextKey::ComputerMissedWinByThreesAndFours, 1}, {TextKey::ComputerLetYouWin, 1},
+            {TextKey::ReviewProgress, 2}, {TextKey::ReviewFoundNothing, 0}, {TextKey::MistakeHeading, 3},
+            {TextKey::RecordBoardUnreadable, 2}, {TextKey::RecordMoveUnreadable, 2}, {TextKey::RecordGoesOnAfterFive, 2}};
+        for (const auto& [key, count] : reviewArguments) {
+            const std::string value = texts.lookup(key);
+            EXPECT_EQ(value.find('&'), std::string::npos) << key;
             for (int argument = 1; argument <= 3; ++argument)
                 EXPECT_EQ(value.find("%" + std::to_string(argument)) != std::string::npos, argument <= count)
-                    << keyOf(n) << " %" << argument;
+                    << key << " %" << argument;
         }
         // The messages about files: the file's name goes into %1, a reason or a size into %2.
-        const std::map<int, std::vector<std::string>> placeholders = {
-            {51, {}}, {52, {}}, {53, {"%1"}}, {54, {}}, {55, {"%1", "%2"}}, {56, {"%1", "%2"}}, {57, {}}};
-        for (const auto& [n, wanted] : placeholders) {
-            const std::string value = texts.lookup(keyOf(n));
+        const std::pair<const char*, std::vector<std::string>> placeholders[] = {
+            {TextKey::NotRegularFile, {}},
+            {TextKey::OutsideLanguagesFolder, {}},
+            {TextKey::ReplaceExisting, {"%1"}},
+            {TextKey::Replace, {}},
+            {TextKey::SettingsNotWritten, {"%1", "%2"}},
+            {TextKey::LanguageLinesCut, {"%1", "%2"}},
+            {TextKey::Cancel, {}}};
+        for (const auto& [key, wanted] : placeholders) {
+            const std::string value = texts.lookup(key);
             for (const char* mark : {"%1", "%2"}) {
                 const bool wants = std::find(wanted.begin(), wanted.end(), mark) != wanted.end();
-                EXPECT_EQ(value.find(mark) != std::string::npos, wants) << keyOf(n) << " " << mark;
+                EXPECT_EQ(value.find(mark) != std::string::npos, wants) << key << " " << mark;
             }
         }
     }
@@ -129,21 +147,25 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
 
 TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
 {
-    const std::map<std::string, std::vector<int>> menus = {
-        {"game menu", {2, 36, 37, 82, 27, 28, 29, 81, 30, 3}},
-        {"options menu", {5, 17, 15, 6, 7, 18, 22}},
-        {"help menu", {9, 16, 10}},
-        {"frame submenu", {19, 20, 21}},
-        {"skill submenu", {11, 12, 13, 38}},
+    const std::map<std::string, std::vector<const char*>> menus = {
+        {"game menu",
+         {TextKey::NewGame, TextKey::SaveGame, TextKey::LoadGame, TextKey::SaveRecord, TextKey::Undo, TextKey::Redo,
+          TextKey::Hint, TextKey::Review, TextKey::Statistics, TextKey::Exit}},
+        {"options menu",
+         {TextKey::Language, TextKey::WindowFrame, TextKey::BoardSize, TextKey::Skin, TextKey::Difficulty,
+          TextKey::Music, TextKey::Sound}},
+        {"help menu", {TextKey::Help, TextKey::WebSite, TextKey::About}},
+        {"frame submenu", {TextKey::StandardWindow, TextKey::RoundedRectangle, TextKey::RoundWindow}},
+        {"skill submenu", {TextKey::Beginner, TextKey::Amateur, TextKey::Expert, TextKey::Master}},
     };
     for (const QString& name : QDir(LanguagesDir).entryList({"*.lng"}, QDir::Files)) {
         const Texts texts = load(name);
         for (const auto& [menu, keys] : menus) {
             QSet<QChar> seen;
-            for (int n : keys) {
-                const std::string caption = texts.lookup(keyOf(n));
+            for (const char* key : keys) {
+                const std::string caption = texts.lookup(key);
                 const QChar letter = accelerator(caption);
-                SCOPED_TRACE(name.toStdString() + ", " + menu + ", " + keyOf(n));
+                SCOPED_TRACE(name.toStdString() + ", " + menu + ", " + key);
                 ASSERT_FALSE(letter.isNull()) << "no accelerator";
                 EXPECT_FALSE(seen.contains(letter)) << "accelerator used twice";
                 seen.insert(letter);
@@ -161,4 +183,4 @@ TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -25,7 +25,7 @@
 #include <unistd.h>
 #endif
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -438,4 +438,4 @@ TEST_F(SavedGameFile, FailingWriteKeepsTheEarlierSave)
 #endif
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -15,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 using test::knownGame;
@@ -198,4 +198,4 @@ TEST(PlausibleGame, PositionsPlayCanLeaveAreAccepted)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 using test::knownGame;
@@ -239,4 +239,4 @@ TEST(SaveFileName, AppendsTheExtensionOnlyToAFileNameWithoutAnyDot)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 constexpr int32_t Most = std::numeric_limits<int32_t>::max();
@@ -43,4 +43,4 @@ TEST(StatisticsText, NoFinishedGameShowsASingleSpaceInEveryRow)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

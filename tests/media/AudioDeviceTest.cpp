@@ -11,9 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace quintora;
-using namespace quintora::test;
-
+namespace quintora::test {
 namespace {
 
 TEST(AudioDevice, WaitsForTheFirstPaintBeforeOpening)
@@ -42,3 +40,4 @@ TEST(AudioDevice, OpensAfterAWhileWhenNothingIsPainted)
 }
 
 } // namespace
+} // namespace quintora::test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using namespace quintora;
+namespace quintora::test {
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -167,3 +167,4 @@ TEST(SoundFile, ShortMonoClickWithoutClippingOrOffsetThatEndsAtRest)
 }
 
 } // namespace
+} // namespace quintora::test

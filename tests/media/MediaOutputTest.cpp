@@ -18,9 +18,7 @@
 #include <cstring>
 #include <functional>
 
-using namespace quintora;
-using namespace quintora::test;
-
+namespace quintora::test {
 namespace {
 
 // Largest sample magnitude in a recording of raw 16-bit samples; silence gives 0.
@@ -83,3 +81,4 @@ TEST(MediaOutput, NothingPlayedIsSilent)
 }
 
 } // namespace
+} // namespace quintora::test

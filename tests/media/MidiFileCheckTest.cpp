@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace quintora;
-using namespace quintora::test;
-
+namespace quintora::test {
 namespace {
 
 bool check(const QByteArray& bytes)
@@ -54,3 +52,4 @@ TEST(MidiFileCheck, RejectsDamagedFiles)
 }
 
 } // namespace
+} // namespace quintora::test

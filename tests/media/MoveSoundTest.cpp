@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using namespace quintora;
-using namespace quintora::test;
-
+namespace quintora::test {
 namespace {
 
 struct BeepCase {
@@ -83,3 +81,4 @@ TEST(MoveSound, NextMoveCutsOffTheSoundStillPlaying)
 }
 
 } // namespace
+} // namespace quintora::test

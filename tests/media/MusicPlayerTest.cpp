@@ -14,9 +14,7 @@
 #include <memory>
 #include <optional>
 
-using namespace quintora;
-using namespace quintora::test;
-
+namespace quintora::test {
 namespace {
 
 struct OpenFailure {
@@ -269,3 +267,4 @@ TEST_F(MusicPlayerTest, ClosingStopsTheMusicAndDropsNotificationsOnTheirWay)
 }
 
 } // namespace
+} // namespace quintora::test

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -130,4 +130,4 @@ TEST(GameReview, RefusesNothingAndFindsNothingInMovesItCannotPlace)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

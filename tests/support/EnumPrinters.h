@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <ostream>
 
+// Beside the enums, not in the tests' namespace: GoogleTest finds a printer by its argument's namespace.
 namespace quintora {
 
 inline std::ostream& operator<<(std::ostream& out, GameResult result)

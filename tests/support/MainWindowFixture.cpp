@@ -9,7 +9,7 @@
 
 #include "files/SettingsStore.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 
 void MainWindowTest::SetUp()
 {
@@ -59,4 +59,4 @@ void MainWindowTest::click(int x, int y, Qt::MouseButton button)
     QTest::mouseClick(board, button, Qt::NoModifier, QPoint(x, y));
 }
 
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -15,7 +15,7 @@
 #include "ui/menus/MainMenus.h"
 #include "ui/MainWindow.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 
 // A main window over the shipped data files and a settings store of its own, shown
 // offscreen. Tests fill `stored` before calling start().
@@ -37,4 +37,4 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace quintora {
+namespace quintora::test {
 
 // The process's resident set in kilobytes, from /proc; 0 where there is no such file.
 inline long residentKilobytes()
@@ -20,4 +20,4 @@ inline long residentKilobytes()
     return 0;
 }
 
-} // namespace quintora
+} // namespace quintora::test

@@ -14,7 +14,7 @@
 
 #include "files/LanguageFile.h"
 
-namespace quintora {
+namespace quintora::test {
 
 // (file name, texts) for each shipped language file, in name order.
 inline std::vector<std::pair<QString, Texts>> shippedLanguages()
@@ -29,4 +29,4 @@ inline std::vector<std::pair<QString, Texts>> shippedLanguages()
     return languages;
 }
 
-} // namespace quintora
+} // namespace quintora::test

@@ -19,8 +19,9 @@
 
 #include <stdexcept>
 
-using namespace quintora;
-using namespace quintora::banner;
+namespace quintora::test {
+
+using namespace banner;
 
 namespace {
 
@@ -210,3 +211,4 @@ TEST_F(BannerCommandTest, MakeSamplesWritesTheBannersAndTheirFile)
 }
 
 } // namespace
+} // namespace quintora::test

@@ -11,7 +11,9 @@
 
 #include <stdexcept>
 
-using namespace quintora::banner;
+namespace quintora::test {
+
+using namespace banner;
 
 namespace {
 
@@ -139,3 +141,4 @@ TEST(GifEncoder, RefusesWhatAGifCannotHold)
 }
 
 } // namespace
+} // namespace quintora::test

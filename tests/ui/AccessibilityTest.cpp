@@ -18,6 +18,7 @@
 #include "MainWindowFixture.h"
 #include "ShippedTexts.h"
 #include "core/Position.h"
+#include "files/TextKeys.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/board/CellNames.h"
 #include "ui/dialogs/ClosingScreen.h"
@@ -27,7 +28,7 @@
 
 #include "BuildConfig.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 QAccessibleInterface* accessible(QObject* object)
@@ -169,16 +170,18 @@ TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
         item->trigger();
         const auto text = [&texts](const char* key) { return QString::fromStdString(texts.lookup(key)); };
         SCOPED_TRACE(language.toStdString());
-        const std::pair<const char*, const char*> titles[] = {{"gameTitle", "s1"}, {"optionsTitle", "s4"}, {"helpTitle", "s8"}};
+        const std::pair<const char*, const char*> titles[] = {
+            {"gameTitle", TextKey::GameMenu}, {"optionsTitle", TextKey::OptionsMenu}, {"helpTitle", TextKey::HelpMenu}};
         for (const auto& [name, key] : titles)
             EXPECT_EQ(accessible(window->findChild<QWidget*>(name))->text(QAccessible::Name), text(key));
-        EXPECT_EQ(board()->text(QAccessible::Name), text("s47"));
-        EXPECT_EQ(cell(2, 7)->text(QAccessible::Name), "B7, " + text("s41"));
-        EXPECT_EQ(accessible(window->menus().gameMenu())->text(QAccessible::Name), text("s1"));
+        EXPECT_EQ(board()->text(QAccessible::Name), text(TextKey::Board));
+        EXPECT_EQ(cell(2, 7)->text(QAccessible::Name), "B7, " + text(TextKey::EmptyCell));
+        EXPECT_EQ(accessible(window->menus().gameMenu())->text(QAccessible::Name), text(TextKey::GameMenu));
         QCoreApplication::processEvents();
         key(Qt::Key_F2);
-        EXPECT_EQ(notice()->lastNews(), text("s61"));
-        EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name), text("s49"));
+        EXPECT_EQ(notice()->lastNews(), text(TextKey::NewGameStarted));
+        EXPECT_EQ(accessible(window->findChild<QWidget*>("closeButton"))->text(QAccessible::Name),
+                  text(TextKey::Close));
         // The dialogs' captions are their menu items' texts without the accelerator, also
         // where it stands in brackets: "战绩", not "战绩(T)".
         for (const QWidget* dialog : std::initializer_list<const QWidget*>{&window->statisticsDialog(),
@@ -290,13 +293,14 @@ TEST_F(ScreenReader, DialogsShowTheirTextsAndButtons)
     auto* statistics = &window->statisticsDialog();
     ClosingScreen closingScreen(app.dataDir, app.random, window.get());
     auto* closing = &closingScreen;
-    closing->setTexts(app.text("s26"), app.text("s23"));
+    closing->setTexts(app.text(TextKey::Goodbye), app.text(TextKey::ThankYou));
     const std::pair<QDialog*, std::vector<Expected>> dialogs[] = {
         {about,
          {{QAccessible::Link, QString::fromUtf8(build::SupportEmail)},
           {QAccessible::Graphic, "Quintora, Version " + QString::fromUtf8(build::Version)}}},
-        {statistics, {{QAccessible::Cell, app.text("s31")}, {QAccessible::Cell, app.text("s34")}}},
-        {closing, {{QAccessible::Button, "OK"}, {QAccessible::StaticText, app.text("s23")}}},
+        {statistics,
+         {{QAccessible::Cell, app.text(TextKey::GamesFinished)}, {QAccessible::Cell, app.text(TextKey::Drawn)}}},
+        {closing, {{QAccessible::Button, "OK"}, {QAccessible::StaticText, app.text(TextKey::ThankYou)}}},
     };
     for (const auto& [dialog, expected] : dialogs) {
         SCOPED_TRACE(dialog->metaObject()->className());
@@ -310,9 +314,9 @@ TEST_F(ScreenReader, DialogsShowTheirTextsAndButtons)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 TEST_F(ScreenReader, TheMainWindowIsTheOnlyFrame)
@@ -418,4 +422,4 @@ TEST_F(ScreenReader, DialogsAreReadAsTheyOpenAndByTab)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -10,7 +10,7 @@
 #include "game/Settings.h"
 #include "ui/drawn/Artwork.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 class DrawingTest : public MainWindowTest {
@@ -152,4 +152,4 @@ TEST_F(DrawingTest, HintMarkIsDrawnInItsCellAndWipedByTheNextMove)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

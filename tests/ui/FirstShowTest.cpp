@@ -16,7 +16,7 @@
 #include "core/Position.h"
 #include "game/Settings.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 struct FirstShowTest : MainWindowTest {
@@ -235,4 +235,4 @@ TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -22,7 +22,7 @@
 #include <map>
 #include <string>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 // True when Qt, laying text out in font as it paints it, finds a glyph for every character
@@ -101,4 +101,4 @@ TEST(Glyphs, EveryTextOfEveryLanguageHasItsGlyphsInEveryFontOfTheGame)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -13,7 +13,7 @@
 #include "ResidentMemory.h"
 #include "core/Position.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 // A long session of play with every command mixed in. QUINTORA_SOAK_TURNS sets its length
@@ -80,4 +80,4 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

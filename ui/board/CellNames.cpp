@@ -6,6 +6,7 @@
 #include "ui/board/CellNames.h"
 
 #include "core/Position.h"
+#include "files/TextKeys.h"
 
 namespace quintora {
 
@@ -27,7 +28,9 @@ QString describedCell(const Position& position, int x, int y, const std::functio
     if (!position.isPlayCell(x, y))
         return cellLabel(x, y);
     const uint8_t code = position.cell(x, y);
-    const char* key = code == CellHuman ? "s39" : code == CellComputer ? "s40" : "s41";
+    const char* key = code == CellHuman      ? TextKey::YourStone
+                      : code == CellComputer ? TextKey::ComputersStone
+                                             : TextKey::EmptyCell;
     return cellLabel(x, y) + QStringLiteral(", ") + text(key);
 }
 

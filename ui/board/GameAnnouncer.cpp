@@ -6,6 +6,7 @@
 // player hears the cell and then the news; news without a move is told by the notice alone.
 #include "ui/board/GameAnnouncer.h"
 
+#include "files/TextKeys.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/board/CellNames.h"
 #include "ui/board/NewsNotice.h"
@@ -32,10 +33,10 @@ void GameAnnouncer::follow(GameChange change)
     // only moves the cursor.
     if (change == GameChange::Turn || change == GameChange::TurnReplayed) {
         if (lastStoneShown && state_.cell(x, y) == CellComputer)
-            news = text_("s42").arg(cellLabel(x, y));
+            news = text_(TextKey::ComputerPlayed).arg(cellLabel(x, y));
         if (state_.isOver()) {
             const GameResult result = state_.gameResult;
-            const char* key = result == GameResult::HumanFive ? "s43" : result == GameResult::ComputerFive ? "s44" : "s45";
+            const char* key = result == GameResult::HumanFive ? TextKey::YouWinByFive : result == GameResult::ComputerFive ? TextKey::ComputerWinsByFive : TextKey::BoardFullDraw;
             news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
         }
     }
@@ -46,9 +47,9 @@ void GameAnnouncer::follow(GameChange change)
         notice_.tell(news);
 
     switch (change) {
-    case GameChange::NewGame: tell(text_("s61")); break;
-    case GameChange::TurnTakenBack: tell(text_("s64")); break;
-    case GameChange::TurnReplayed: tell(text_("s65")); break;
+    case GameChange::NewGame: tell(text_(TextKey::NewGameStarted)); break;
+    case GameChange::TurnTakenBack: tell(text_(TextKey::TurnTakenBack)); break;
+    case GameChange::TurnReplayed: tell(text_(TextKey::TurnReplayed)); break;
     default: break;
     }
 }
@@ -63,23 +64,23 @@ void GameAnnouncer::tell(const QString& news, int x, int y)
 void GameAnnouncer::hintShown(int x, int y)
 {
     if (state_.isPlayCell(x, y))
-        tell(text_("s46").arg(cellLabel(x, y)));
+        tell(text_(TextKey::HintAt).arg(cellLabel(x, y)));
 }
 
 void GameAnnouncer::commandDone(Command command)
 {
     switch (command) {
-    case Command::MoveNumberAsked: tell(text_("s48").arg(state_.moveNumber)); break;
-    case Command::Minimised: tell(text_("s66")); break;
+    case Command::MoveNumberAsked: tell(text_(TextKey::MoveNumber).arg(state_.moveNumber)); break;
+    case Command::Minimised: tell(text_(TextKey::WindowMinimised)); break;
     }
 }
 
 void GameAnnouncer::refusedStone(int x, int y)
 {
     if (state_.isOver())
-        tell(text_("s63"));
+        tell(text_(TextKey::GameIsOver));
     else if (state_.isPlayCell(x, y) && state_.cell(x, y) != CellEmpty)
-        tell(text_("s62").arg(cellLabel(x, y)));
+        tell(text_(TextKey::CellTaken).arg(cellLabel(x, y)));
 }
 
 void GameAnnouncer::tell(const QString& news)

@@ -5,6 +5,7 @@
 // A grid of three narrow columns: what, how many, which share.
 #include "ui/dialogs/StatisticsDialog.h"
 
+#include "files/TextKeys.h"
 #include "game/Statistics.h"
 #include "ui/drawn/FittedFont.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 constexpr int RowCount = 4;
 constexpr std::array<int, 3> ColumnWidths{130, 30, 30};
-constexpr std::array<const char*, RowCount> RowLabelKeys{"s31", "s32", "s33", "s34"};
+constexpr std::array<const char*, RowCount> RowLabelKeys{TextKey::GamesFinished, TextKey::YouWon, TextKey::ComputerWon,
+                                                         TextKey::Drawn};
 constexpr int CellMargin = 2;
 constexpr int MaxFontPixels = 12;
 

@@ -16,7 +16,7 @@ class QTableWidget;
 
 namespace quintora {
 
-// The interface text of a key such as "s31"; empty for a key the language does not have.
+// The interface text of a key such as TextKey::GamesFinished; empty for a key the language does not have.
 using TextLookup = std::function<QString(const char* key)>;
 
 class StatisticsDialog : public CentredDialog {

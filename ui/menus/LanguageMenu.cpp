@@ -28,15 +28,16 @@ bool LanguageMenu::loadSettingsLanguage()
     QString reason;
     TextsLoadReport report;
     if (!isInLanguagesFolder(stored))
-        reason = app_.text("s52");
+        reason = app_.text(TextKey::OutsideLanguagesFolder);
     else if (!app_.texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &report))
-        reason = report.notRegularFile ? app_.text("s51") : QString::fromStdString(report.systemError);
+        reason = report.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(report.systemError);
     if (!reason.isEmpty()) {
         lastError_ = QStringLiteral("Can't load language file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
     if (report.cutLines > 0)
-        lastNotice_ = app_.text("s56").arg(QDir::toNativeSeparators(path)).arg(MaxLanguageLineBytes);
+        lastNotice_ =
+            app_.text(TextKey::LanguageLinesCut).arg(QDir::toNativeSeparators(path)).arg(MaxLanguageLineBytes);
     emit textsChanged();
     return true;
 }

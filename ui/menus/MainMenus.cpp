@@ -190,22 +190,22 @@ void MainMenus::buildSizeItems(int32_t storedSize)
 void MainMenus::applyTexts(const std::function<QString(const char* key)>& text)
 {
     const std::pair<const char*, QAction*> captions[] = {
-        {"s2", newGameAction_}, {"s3", exitAction_}, {"s5", languageMenu_->menuAction()},
-        {"s6", skinMenu_->menuAction()}, {"s7", skillMenu_->menuAction()}, {"s9", helpAction_},
-        {"s10", aboutAction_}, {"s11", skillActions_[0]}, {"s12", skillActions_[1]}, {"s13", skillActions_[2]},
-        {"s38", skillActions_[3]},
-        {"s14", skinActions_[SkinCount]}, {"s15", sizeMenu_->menuAction()}, {"s16", webSiteAction_},
-        {"s17", frameMenu_->menuAction()}, {"s18", musicAction_}, {"s19", frameActions_[0]},
-        {"s20", frameActions_[1]}, {"s21", frameActions_[2]}, {"s22", soundAction_}, {"s29", hintAction_},
-        {"s27", undoAction_}, {"s28", redoAction_}, {"s36", saveAction_}, {"s37", loadAction_},
-        {"s30", statisticsAction_}, {"s81", reviewAction_}, {"s82", saveRecordAction_},
+        {TextKey::NewGame, newGameAction_}, {TextKey::Exit, exitAction_}, {TextKey::Language, languageMenu_->menuAction()},
+        {TextKey::Skin, skinMenu_->menuAction()}, {TextKey::Difficulty, skillMenu_->menuAction()}, {TextKey::Help, helpAction_},
+        {TextKey::About, aboutAction_}, {TextKey::Beginner, skillActions_[0]}, {TextKey::Amateur, skillActions_[1]}, {TextKey::Expert, skillActions_[2]},
+        {TextKey::Master, skillActions_[3]},
+        {TextKey::ChangingSkins, skinActions_[SkinCount]}, {TextKey::BoardSize, sizeMenu_->menuAction()}, {TextKey::WebSite, webSiteAction_},
+        {TextKey::WindowFrame, frameMenu_->menuAction()}, {TextKey::Music, musicAction_}, {TextKey::StandardWindow, frameActions_[0]},
+        {TextKey::RoundedRectangle, frameActions_[1]}, {TextKey::RoundWindow, frameActions_[2]}, {TextKey::Sound, soundAction_}, {TextKey::Hint, hintAction_},
+        {TextKey::Undo, undoAction_}, {TextKey::Redo, redoAction_}, {TextKey::SaveGame, saveAction_}, {TextKey::LoadGame, loadAction_},
+        {TextKey::Statistics, statisticsAction_}, {TextKey::Review, reviewAction_}, {TextKey::SaveRecord, saveRecordAction_},
     };
     for (const auto& [key, item] : captions)
         setCaption(item, text(key));
     // Screen readers name a menu by its window title as it opens.
     const std::pair<const char*, QMenu*> titles[] = {
-        {"s1", gameMenu_}, {"s4", optionsMenu_}, {"s8", helpMenu_}, {"s5", languageMenu_}, {"s17", frameMenu_},
-        {"s15", sizeMenu_}, {"s6", skinMenu_}, {"s7", skillMenu_},
+        {TextKey::GameMenu, gameMenu_}, {TextKey::OptionsMenu, optionsMenu_}, {TextKey::HelpMenu, helpMenu_}, {TextKey::Language, languageMenu_}, {TextKey::WindowFrame, frameMenu_},
+        {TextKey::BoardSize, sizeMenu_}, {TextKey::Skin, skinMenu_}, {TextKey::Difficulty, skillMenu_},
     };
     for (const auto& [key, menu] : titles)
         menu->setWindowTitle(text(key).remove(QLatin1Char('&')));

@@ -40,11 +40,6 @@ QString savedGamesFolder(const QString& dataDir)
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-int32_t inRange(int32_t value, int32_t low, int32_t high, int32_t fallback)
-{
-    return value >= low && value <= high ? value : fallback;
-}
-
 } // namespace
 
 GameCommands::GameCommands(AppContext& app, GameView& view, BoardWidget& board, GameAnnouncer& announcer,
@@ -62,8 +57,8 @@ GameCommands::GameCommands(AppContext& app, GameView& view, BoardWidget& board, 
     // speak the game's language, so the game asks for the name it will write.
     confirmReplace_ = [this](const QString& question) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Quintora"), question, QMessageBox::NoButton, &window_);
-        QPushButton* replace = box.addButton(app_.text("s54"), QMessageBox::AcceptRole);
-        box.setDefaultButton(box.addButton(app_.text("s57"), QMessageBox::RejectRole));
+        QPushButton* replace = box.addButton(app_.text(TextKey::Replace), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(app_.text(TextKey::Cancel), QMessageBox::RejectRole));
         box.exec();
         return box.clickedButton() == replace;
     };
@@ -104,18 +99,13 @@ void GameCommands::applyStoredSettings(bool musicAvailable, bool deviceMissing)
 {
     GameState& state = app_.state;
     Settings& settings = app_.settings;
-    settings.skillLevel = inRange(settings.skillLevel, MinSkillLevel, MaxSkillLevel, DefaultSkillLevel);
-    settings.skinIndex = skinIndexAtStart(settings.skinIndex);
-    state.boardSize = inRange(state.boardSize, MinBoardSize, MaxBoardSize, DefaultBoardSize);
-    if (!isKnownFrameStyle(settings.frameStyle))
-        settings.frameStyle = FrameStyle::Round;
-    // Any stored value but 0 means on; without a player both stay off for this run.
-    settings.musicOn = settings.musicOn != 0 ? 1 : 0;
-    settings.soundOn = settings.soundOn != 0 ? 1 : 0;
+    checkStoredChoices(settings, state.boardSize);
+    // Without a player music and sound stay off for this run.
     if (!musicAvailable) {
         if (deviceMissing)
-            choiceWithoutDevice_ = AudioChoice{settings.musicOn, settings.soundOn};
-        switchAudioOff(settings);
+            choiceWithoutDevice_.switchOff(settings);
+        else
+            switchAudioOff(settings);
     }
 
     emit skillChanged(settings.skillLevel);
@@ -234,12 +224,12 @@ void GameCommands::saveGame()
     // A half-played turn is no game a file can keep.
     if (app_.state.moveNumber == 0 || isChoosingReply())
         return;
-    const QString filter = app_.text("s35") + QStringLiteral(" (*.sav)");
+    const QString filter = app_.text(TextKey::SavedGames) + QStringLiteral(" (*.sav)");
     const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
-    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
         return;
     const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok)
@@ -248,15 +238,15 @@ void GameCommands::saveGame()
 
 void GameCommands::reportFileError(const QString& name, const FileResult& result) const
 {
-    const QString reason = result.notRegularFile ? app_.text("s51") : QString::fromStdString(result.error);
+    const QString reason = result.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(result.error);
     reportError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(name), reason));
 }
 
 void GameCommands::loadGame()
 {
     review_->end();
-    const QString saved = app_.text("s35");
-    const QString records = app_.text("s92");
+    const QString saved = app_.text(TextKey::SavedGames);
+    const QString records = app_.text(TextKey::GameRecords);
     const QString filter = QStringLiteral("%1, %2 (*.sav *.psq);;%1 (*.sav);;%2 (*.psq)").arg(saved, records);
     const QString chosen = pickOpenFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
@@ -282,7 +272,7 @@ void GameCommands::loadRecord(const QString& chosen)
             reportFileError(chosen, result.file);
             return;
         }
-        const char* key = *result.fault == RecordFault::Board ? "s93" : *result.fault == RecordFault::Move ? "s94" : "s95";
+        const char* key = *result.fault == RecordFault::Board ? TextKey::RecordBoardUnreadable : *result.fault == RecordFault::Move ? TextKey::RecordMoveUnreadable : TextKey::RecordGoesOnAfterFive;
         reportError(app_.text(key).arg(chosen).arg(result.line));
         return;
     }
@@ -321,12 +311,12 @@ void GameCommands::saveRecord()
     // A half-played turn is no game a record can keep.
     if (app_.state.history.top == 0 || isChoosingReply())
         return;
-    const QString filter = app_.text("s92") + QStringLiteral(" (*.psq)");
+    const QString filter = app_.text(TextKey::GameRecords) + QStringLiteral(" (*.psq)");
     const QString chosen = pickSaveFile_(filter, savedGamesFolder(app_.dataDir));
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString(), ".psq"));
-    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text("s53").arg(QDir::toNativeSeparators(name))))
+    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
         return;
     const FileResult result = saveRecordFile(QFileInfo(name).filesystemFilePath(), app_.state);
     if (!result.ok)
@@ -410,7 +400,7 @@ void GameCommands::chooseFrame(FrameStyle style)
 void GameCommands::toggleMusic()
 {
     review_->end();
-    choiceWithoutDevice_.reset();
+    choiceWithoutDevice_.forget();
     quintora::toggleMusic(app_.settings, music_);
     emit changed(GameChange::None);
 }
@@ -418,25 +408,20 @@ void GameCommands::toggleMusic()
 void GameCommands::toggleSound()
 {
     review_->end();
-    choiceWithoutDevice_.reset();
+    choiceWithoutDevice_.forget();
     quintora::toggleSound(app_.settings);
     emit changed(GameChange::None);
 }
 
 void GameCommands::switchAudioOffForMissingDevice()
 {
-    if (!choiceWithoutDevice_)
-        choiceWithoutDevice_ = AudioChoice{app_.settings.musicOn, app_.settings.soundOn};
-    switchAudioOff(app_.settings);
+    choiceWithoutDevice_.switchOff(app_.settings);
     emit changed(GameChange::None);
 }
 
 void GameCommands::restoreChoiceKeptFromMissingDevice()
 {
-    if (!choiceWithoutDevice_)
-        return;
-    app_.settings.musicOn = choiceWithoutDevice_->musicOn;
-    app_.settings.soundOn = choiceWithoutDevice_->soundOn;
+    choiceWithoutDevice_.putBack(app_.settings);
 }
 
 // A redrawn board shows the fives of a finished game again.

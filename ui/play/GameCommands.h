@@ -9,12 +9,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "game/GameChange.h"
 #include "game/GameView.h"
 #include "game/SavedGame.h"
 #include "game/Settings.h"
+#include "media/KeptAudioChoice.h"
 
 class QWidget;
 
@@ -118,11 +118,7 @@ private:
     GameView& view_;
     QWidget& window_;
     MusicPlayer& music_;
-    struct AudioChoice {
-        int32_t musicOn;
-        int32_t soundOn;
-    };
-    std::optional<AudioChoice> choiceWithoutDevice_;
+    KeptAudioChoice choiceWithoutDevice_;
     FilePicker pickSaveFile_;
     FilePicker pickOpenFile_;
     ErrorReporter reportError_;

@@ -27,11 +27,11 @@ const char* sentenceKey(uint8_t side, MistakeKind kind)
 {
     const bool human = side == CellHuman;
     switch (kind) {
-    case MistakeKind::MissedWinByFours: return human ? "s83" : "s86";
-    case MistakeKind::MissedWinByThreesAndFours: return human ? "s84" : "s87";
-    case MistakeKind::LosingMove: return human ? "s85" : "s88";
+    case MistakeKind::MissedWinByFours: return human ? TextKey::YouMissedWinByFours : TextKey::ComputerMissedWinByFours;
+    case MistakeKind::MissedWinByThreesAndFours: return human ? TextKey::YouMissedWinByThreesAndFours : TextKey::ComputerMissedWinByThreesAndFours;
+    case MistakeKind::LosingMove: return human ? TextKey::YouLetComputerWin : TextKey::ComputerLetYouWin;
     }
-    return "s85";
+    return TextKey::YouLetComputerWin;
 }
 
 } // namespace
@@ -42,7 +42,7 @@ ReviewMode::ReviewMode(AppContext& app, GameView& view, BoardWidget& board, Game
 {
     runner_ = new ReviewRunner(this);
     connect(runner_, &ReviewRunner::progressed, this, [this](int done, int total) {
-        text_ = app_.text("s89").arg(done).arg(total);
+        text_ = app_.text(TextKey::ReviewProgress).arg(done).arg(total);
         board_.setCaption(text_, false);
     });
 }
@@ -82,7 +82,7 @@ bool ReviewMode::start()
     on_ = true;
     // The positions looked at: one before each move, and the last one unless a five ended the game.
     const bool endsInFive = state.gameResult == GameResult::HumanFive || state.gameResult == GameResult::ComputerFive;
-    text_ = app_.text("s89").arg(0).arg(request.moves.size() + (endsInFive ? 0 : 1));
+    text_ = app_.text(TextKey::ReviewProgress).arg(0).arg(request.moves.size() + (endsInFive ? 0 : 1));
     board_.setCaption(text_, false);
     runner_->start(std::move(request), [this](const std::vector<Mistake>& mistakes) { showResult(mistakes); });
     return true;
@@ -98,7 +98,7 @@ void ReviewMode::showResult(const std::vector<Mistake>& mistakes)
                           {static_cast<uint16_t>(move.x), static_cast<uint16_t>(move.y)}, mistake.better});
     }
     if (found_.empty()) {
-        text_ = app_.text("s90");
+        text_ = app_.text(TextKey::ReviewFoundNothing);
         board_.setCaption(text_, false);
         boardMoved_();
         return;
@@ -138,7 +138,7 @@ QString ReviewMode::sentence(std::size_t index) const
     const QString what = app_.text(sentenceKey(mistake.side, mistake.kind)).arg(cellLabel(mistake.better.x, mistake.better.y));
     // Turns are numbered as the band above the board counts them: by the human's moves.
     const int32_t turn = (mistake.record + 1) / 2;
-    return app_.text("s91").arg(index + 1).arg(found_.size()).arg(turn) + QLatin1Char(' ') + what;
+    return app_.text(TextKey::MistakeHeading).arg(index + 1).arg(found_.size()).arg(turn) + QLatin1Char(' ') + what;
 }
 
 void ReviewMode::moveBoardTo(int32_t top)

@@ -11,7 +11,7 @@
 #include <memory>
 #include <sstream>
 
-namespace quintora::master::test {
+namespace quintora::test {
 namespace {
 
 Position positionOf(const Board& board)
@@ -179,4 +179,4 @@ TEST(MasterBoard, DoubleThreatsOfOneCell)
 }
 
 } // namespace
-} // namespace quintora::master::test
+} // namespace quintora::test

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace quintora::master::test {
+namespace quintora::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -160,4 +160,4 @@ TEST(MasterEngine, ANodeBudgetBoundsTheSearchWhateverTheClock)
 }
 
 } // namespace
-} // namespace quintora::master::test
+} // namespace quintora::test

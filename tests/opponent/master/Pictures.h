@@ -12,7 +12,12 @@
 #include <string>
 #include <string_view>
 
-namespace quintora::master::test {
+namespace quintora::test {
+
+// The engine's types by their own names; its Position and Cell are not the board's.
+using namespace master;
+using master::Cell;
+using master::Position;
 
 // The first row is y = 1, the first character of a row x = 1. Spaces are ignored.
 inline Position fromPicture(std::initializer_list<std::string_view> rows, int sideToMove)
@@ -85,4 +90,4 @@ inline bool winsByFours(Position& position, int attacker, int depth, Rule rule =
     return false;
 }
 
-} // namespace quintora::master::test
+} // namespace quintora::test

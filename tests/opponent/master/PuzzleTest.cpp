@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace quintora::master::test {
+namespace quintora::test {
 namespace {
 
 constexpr int PuzzleDepth = 6;
@@ -80,4 +80,4 @@ TEST(MasterPuzzles, EveryPuzzleIsSolved)
 }
 
 } // namespace
-} // namespace quintora::master::test
+} // namespace quintora::test

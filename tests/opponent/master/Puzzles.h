@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace quintora::master::test {
+namespace quintora::test {
 
 enum class PuzzleKind {
     WinByFours,   // the move starts a win by fours
@@ -145,4 +145,4 @@ inline std::vector<Puzzle> puzzles()
     return puzzles;
 }
 
-} // namespace quintora::master::test
+} // namespace quintora::test

@@ -14,7 +14,7 @@
 #include "game/Skins.h"
 #include "ui/menus/TitleMenuBar.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 using artwork_sizes::TileSize;
@@ -212,4 +212,4 @@ TEST_F(TitleMenusByKey, AnItemChosenByKeysRunsItsCommand)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

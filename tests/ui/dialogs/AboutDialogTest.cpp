@@ -21,7 +21,7 @@
 
 #include <vector>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 QUrl page(const char* site)
@@ -145,4 +145,4 @@ TEST(HelpUrl, PrefersTheCompiledHelpBesideTheProgram)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -4,6 +4,7 @@
 
 #include "BuildConfig.h"
 #include "ShippedTexts.h"
+#include "files/TextKeys.h"
 #include "tools/banner/BannerPacker.h"
 #include "tools/banner/GifEncoder.h"
 #include "ui/dialogs/ClosingScreen.h"
@@ -21,8 +22,9 @@
 #include <fstream>
 #include <optional>
 
-using namespace quintora;
-using namespace quintora::banner;
+namespace quintora::test {
+
+using namespace banner;
 
 namespace {
 
@@ -366,7 +368,7 @@ TEST_F(ClosingScreenTest, ClosingLineFitsAboveThePicturesInEveryLanguage)
     auto dialog = makeDialog(random);
     QStringList lines;
     for (const auto& [name, texts] : shippedLanguages())
-        lines << QString::fromStdString(texts.lookup("s23") + ' ' + texts.lookup("s24"));
+        lines << QString::fromStdString(texts.lookup(TextKey::ThankYou) + ' ' + texts.lookup(TextKey::ComeBackSoon));
     ASSERT_GE(lines.size(), 11);
     lines << "Thank you for playing! Come back for another game."; // shrinks to fit
     const QRect panel(25, 104, 233, 121);
@@ -414,3 +416,4 @@ TEST_F(ClosingScreenTest, CloseBoxEndsTheDialogToo)
 }
 
 } // namespace
+} // namespace quintora::test

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ShippedTexts.h"
+#include "files/TextKeys.h"
 #include "ui/drawn/FittedFont.h"
 #include "ui/dialogs/StatisticsDialog.h"
 
@@ -16,13 +17,16 @@
 #include <map>
 #include <string>
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 QString text(const char* key)
 {
     static const std::map<std::string, QString> texts{
-        {"s31", "Games played"}, {"s32", "Won"}, {"s33", "Lost"}, {"s34", "Drawn"}};
+        {TextKey::GamesFinished, "Games played"},
+        {TextKey::YouWon, "Won"},
+        {TextKey::ComputerWon, "Lost"},
+        {TextKey::Drawn, "Drawn"}};
     const auto found = texts.find(key);
     return found == texts.end() ? QString() : found->second;
 }
@@ -178,4 +182,4 @@ TEST(CentredOver, CentresAndCutsHalvesTowardZero)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

@@ -8,7 +8,7 @@
 #include "ui/frame/FrameLayout.h"
 #include "ui/frame/WindowShape.h"
 
-namespace quintora {
+namespace quintora::test {
 namespace {
 
 struct WorkedSize {
@@ -141,4 +141,4 @@ TEST(FrameLayout, CaptionButtonsAndMoveNumberBand)
 }
 
 } // namespace
-} // namespace quintora
+} // namespace quintora::test

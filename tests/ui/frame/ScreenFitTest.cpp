@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 #include "ui/frame/ScreenFit.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 TEST(ScreenFit, MovesJustEnoughToStayOnTheScreen)
@@ -78,4 +78,4 @@ TEST_F(ScreenFitWindow, AWindowThatFitsKeepsItsPlace)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

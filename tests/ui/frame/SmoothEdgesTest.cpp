@@ -9,7 +9,7 @@
 #include "ui/frame/FrameLayout.h"
 #include "ui/frame/WindowShape.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 int alphaAt(const QImage& picture, QPoint point)
@@ -126,4 +126,4 @@ TEST_F(SmoothEdgesWindowTest, ShapedFramesArePaintedWithSoftEdgesAndTakeClicksOn
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

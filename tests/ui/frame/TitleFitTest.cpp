@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "ShippedTexts.h"
+#include "files/TextKeys.h"
 #include "ui/drawn/FittedFont.h"
 #include "ui/frame/FrameLayout.h"
 #include "ui/frame/WindowBackground.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 TEST(TitleFit, TitlesAreNeverCutOffInAnyLanguage)
@@ -18,9 +19,9 @@ TEST(TitleFit, TitlesAreNeverCutOffInAnyLanguage)
     const auto languages = shippedLanguages();
     ASSERT_GE(languages.size(), 5u);
     for (const auto& [name, texts] : languages) {
-        const std::array<QString, 3> titles{QString::fromStdString(texts.lookup("s1")),
-                                            QString::fromStdString(texts.lookup("s4")),
-                                            QString::fromStdString(texts.lookup("s8"))};
+        const std::array<QString, 3> titles{QString::fromStdString(texts.lookup(TextKey::GameMenu)),
+                                            QString::fromStdString(texts.lookup(TextKey::OptionsMenu)),
+                                            QString::fromStdString(texts.lookup(TextKey::HelpMenu))};
         for (const FrameStyle style : {FrameStyle::Square, FrameStyle::Round, FrameStyle::Classic})
             for (int32_t size = 5; size <= 35; ++size) {
                 const FrameLayout layout = computeFrameLayout(style, size, topBandFor(size));
@@ -58,4 +59,4 @@ TEST(TitleFit, TitlesThatFitKeepTheirFullSize)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

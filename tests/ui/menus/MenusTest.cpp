@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 #include "core/Position.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 class MenusTest : public MainWindowTest {
@@ -154,4 +154,4 @@ TEST_F(MenusTest, EscapeMinimises)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

@@ -10,7 +10,7 @@
 #include "game/Skins.h"
 #include "ui/menus/ShortcutKeys.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 TEST(ShortcutKeys, ShiftedSymbolsOnTheDigitRowGiveTheirDigit)
@@ -65,4 +65,4 @@ TEST_F(ShortcutKeysWindow, CtrlShiftDigitChangesTheSkinAsCtrlDigitDoes)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

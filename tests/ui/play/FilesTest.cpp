@@ -12,12 +12,13 @@
 
 #include "MainWindowFixture.h"
 #include "core/Position.h"
+#include "files/TextKeys.h"
 #include "game/SavedGame.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 class FilesTest : public MainWindowTest {
@@ -60,7 +61,7 @@ TEST_F(FilesTest, SavedGameComesBackWithItsSizeSkillSkinAndLine)
     chosen = folder.filePath("won");
     window->commands().saveGame();
     ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
-    EXPECT_EQ(filters.value(0), app.text("s35") + " (*.sav)");
+    EXPECT_EQ(filters.value(0), app.text(TextKey::SavedGames) + " (*.sav)");
     EXPECT_EQ(QFile(folder.filePath("won.sav")).size(), 10432);
 
     item("size20")->trigger();
@@ -156,7 +157,8 @@ TEST_F(FilesTest, SavingOverAnExistingFileAsksFirst)
 
         const QString written = QString::fromStdString(saveFileName(chosen.toStdString()));
         if (c.asked)
-            EXPECT_EQ(questions, QStringList{app.text("s53").arg(QDir::toNativeSeparators(written))});
+            EXPECT_EQ(questions,
+                      QStringList{app.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(written))});
         else
             EXPECT_TRUE(questions.isEmpty());
         QFile file(written);
@@ -183,7 +185,7 @@ TEST_F(FilesTest, FifoIsNeitherLoadedNorReplaced)
     ASSERT_EQ(errors.size(), 2);
     for (const QString& error : errors) {
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(chosen))) << error.toStdString();
-        EXPECT_TRUE(error.contains(app.text("s51"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(app.text(TextKey::NotRegularFile))) << error.toStdString();
     }
     EXPECT_TRUE(questions.isEmpty()) << "no question about replacing what is not a file";
     EXPECT_TRUE(QFileInfo(chosen).isFile() == false && QFileInfo(chosen).exists());
@@ -215,4 +217,4 @@ TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosingAndIsReported)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

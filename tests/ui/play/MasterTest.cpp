@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 constexpr auto TestBudget = std::chrono::milliseconds(300);
@@ -266,4 +266,4 @@ TEST_F(MasterTest, ClosingDuringTheSearchLeavesNoThreadBehind)
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test

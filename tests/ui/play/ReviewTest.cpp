@@ -8,8 +8,9 @@
 
 #include "MainWindowFixture.h"
 #include "core/Position.h"
+#include "files/TextKeys.h"
 
-namespace quintora::testing {
+namespace quintora::test {
 namespace {
 
 constexpr int ReviewWaitMs = 20000;
@@ -51,7 +52,7 @@ protected:
     {
         return QTest::qWaitFor([this] { return !window->board().caption().startsWith(progressStart()); }, ReviewWaitMs);
     }
-    QString progressStart() const { return app.text("s89").section(QStringLiteral("%1"), 0, 0); }
+    QString progressStart() const { return app.text(TextKey::ReviewProgress).section(QStringLiteral("%1"), 0, 0); }
     QString caption() const { return window->board().caption(); }
 
     QString chosen;
@@ -74,8 +75,10 @@ TEST_F(ReviewTest, StepsThroughTheMistakesAndEndsWhereItStands)
 
     // At level 3 the computer's slip comes first, shown just after it was played.
     EXPECT_EQ(app.state.history.top, 6);
-    EXPECT_TRUE(caption().contains(app.text("s88").section(QStringLiteral("%1"), 0, 0))) << caption().toStdString();
-    EXPECT_TRUE(caption().startsWith(app.text("s91").arg(1).arg(2).arg(3))) << caption().toStdString();
+    EXPECT_TRUE(caption().contains(app.text(TextKey::ComputerLetYouWin).section(QStringLiteral("%1"), 0, 0)))
+        << caption().toStdString();
+    EXPECT_TRUE(caption().startsWith(app.text(TextKey::MistakeHeading).arg(1).arg(2).arg(3)))
+        << caption().toStdString();
     EXPECT_EQ(app.state.history.redoCount, 2);
     // Screen readers get the same sentence, with the cell of the move played.
     EXPECT_EQ(window->board().announcement(), caption());
@@ -86,8 +89,10 @@ TEST_F(ReviewTest, StepsThroughTheMistakesAndEndsWhereItStands)
 
     key(Qt::Key_Control); // pressing Ctrl alone on the way to Ctrl+Right keeps the review
     key(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_TRUE(caption().contains(app.text("s83").section(QStringLiteral("%1"), 0, 0))) << caption().toStdString();
-    EXPECT_TRUE(caption().endsWith(app.text("s83").arg("D5")) || caption().endsWith(app.text("s83").arg("H5")))
+    EXPECT_TRUE(caption().contains(app.text(TextKey::YouMissedWinByFours).section(QStringLiteral("%1"), 0, 0)))
+        << caption().toStdString();
+    EXPECT_TRUE(caption().endsWith(app.text(TextKey::YouMissedWinByFours).arg("D5"))
+                || caption().endsWith(app.text(TextKey::YouMissedWinByFours).arg("H5")))
         << caption().toStdString();
     EXPECT_EQ(app.state.history.top, 6); // the human's move, before it was played
     EXPECT_EQ(window->board().announcement(), caption());
@@ -95,7 +100,7 @@ TEST_F(ReviewTest, StepsThroughTheMistakesAndEndsWhereItStands)
     key(Qt::Key_Right, Qt::ControlModifier); // no further mistake: nothing changes
     EXPECT_EQ(app.state.history.top, 6);
     key(Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_TRUE(caption().contains(app.text("s88").section(QStringLiteral("%1"), 0, 0)));
+    EXPECT_TRUE(caption().contains(app.text(TextKey::ComputerLetYouWin).section(QStringLiteral("%1"), 0, 0)));
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(commands().isReviewing());
@@ -132,8 +137,8 @@ TEST_F(ReviewTest, AGameWithoutMistakesSaysSo)
     openRecord("Piskvorky 15x15, 11:11, 0\n1,1,0\n15,15,0\n1,15,0\n15,1,0\n");
     key(Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(reviewDone());
-    EXPECT_EQ(caption(), app.text("s90"));
-    EXPECT_EQ(window->board().announcement(), app.text("s90"));
+    EXPECT_EQ(caption(), app.text(TextKey::ReviewFoundNothing));
+    EXPECT_EQ(window->board().announcement(), app.text(TextKey::ReviewFoundNothing));
     EXPECT_EQ(app.state.history.top, 4);
 }
 
@@ -188,7 +193,7 @@ TEST_F(ReviewTest, ASavedSnapshotHasNoMovesToReviewUntilPlayGoesOn)
     key(Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(commands().isReviewing());
     ASSERT_TRUE(reviewDone());
-    EXPECT_EQ(caption(), app.text("s90"));
+    EXPECT_EQ(caption(), app.text(TextKey::ReviewFoundNothing));
 }
 
 TEST_F(ReviewTest, ARefusedRecordNamesTheFileAndLineAndChangesNothing)
@@ -197,14 +202,14 @@ TEST_F(ReviewTest, ARefusedRecordNamesTheFileAndLineAndChangesNothing)
     const GameState before = app.state;
     openRecord("Piskvorky 15x15, 11:11, 0\n5,5,0\n5,5,0\n");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], app.text("s94").arg(chosen).arg(3));
+    EXPECT_EQ(errors[0], app.text(TextKey::RecordMoveUnreadable).arg(chosen).arg(3));
     EXPECT_EQ(app.state.board, before.board);
     EXPECT_EQ(app.state.history.top, before.history.top);
     openRecord("Piskvorky 15x20, 11:11, 0\n");
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[1], app.text("s93").arg(chosen).arg(1));
+    EXPECT_EQ(errors[1], app.text(TextKey::RecordBoardUnreadable).arg(chosen).arg(1));
     EXPECT_EQ(app.state.boardSize, before.boardSize);
 }
 
 } // namespace
-} // namespace quintora::testing
+} // namespace quintora::test
