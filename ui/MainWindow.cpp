@@ -28,7 +28,7 @@
 #include "media/MusicPlayer.h"
 #include "media/MusicSwitches.h"
 #include "ui/dialogs/AboutDialog.h"
-#include "ui/Accessibility.h"
+#include "ui/board/Accessibility.h"
 #include "ui/drawn/Artwork.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/board/CellNames.h"

@@ -5,12 +5,11 @@
 // Click areas lie over text painted into pictures: they take their names from the window.
 // Screen readers take a frame on the bus for a top-level window and ignore the focus inside
 // one that is not active, so the main window is the frame and a bordered panel a pane.
-#include "ui/Accessibility.h"
+#include "ui/board/Accessibility.h"
 
 #include "ui/board/BoardAccessible.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/drawn/ClickArea.h"
-#include "ui/MainWindow.h"
 #include "ui/board/MoveNumberBand.h"
 #include "ui/board/NewsNotice.h"
 
@@ -48,8 +47,9 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
         return new QAccessibleWidget(band, QAccessible::StaticText);
     if (auto* notice = qobject_cast<NewsNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
-    if (auto* window = qobject_cast<MainWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+    // Named by its class, so that this room need not know the window that assembles it.
+    if (object->inherits("quintora::MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     // Only a plain frame: labels and other widgets built on QFrame keep their own roles.
     if (auto* frame = qobject_cast<QFrame*>(object); frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(frame, QAccessible::Pane);
