@@ -22,8 +22,9 @@ constexpr int Margin = 15;
 constexpr double OwnFoursShare = 0.05;
 constexpr double OwnThreesShare = 0.15;
 constexpr double RefutationShare = 0.30;
-// Of the time left for the alpha-beta search: no iteration starts after this share.
-constexpr double LastIterationShare = 0.45;
+// Of the time left for the alpha-beta search: no iteration starts after this share (one the
+// end cuts short still counts for the root moves it finished).
+constexpr double LastIterationShare = 0.65;
 
 constexpr int RefutationDepth = 20;
 constexpr uint64_t RefutationNodeLimit = 5000;
