@@ -56,18 +56,8 @@ std::optional<ForcedWin> forcedWin(master::ThreatSearch& search, master::Board& 
     return std::nullopt;
 }
 
-int engineCell(Cell cell)
-{
-    return master::Board::cellAt(cell.x, cell.y);
-}
-
-Cell gameCell(int cell)
-{
-    return {static_cast<uint16_t>(master::Board::xOf(cell)), static_cast<uint16_t>(master::Board::yOf(cell))};
-}
-
 // Within two cells of a stone: where a move can stop an attack.
-bool nearStones(const master::Position& position, int x, int y)
+bool nearStones(const master::BoardSetup& position, int x, int y)
 {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
@@ -90,7 +80,7 @@ public:
 private:
     // The position before move `index` (after the last move when index is the count), with
     // `side` to move; the engine's board holds it afterwards.
-    master::Position setUp(std::size_t index, uint8_t side);
+    master::BoardSetup setUp(std::size_t index, uint8_t side);
     std::optional<Cell> defenceBefore(std::size_t index, Cell attack);
     bool reviewed(uint8_t side) const { return side == CellHuman || request_.computerReviewed; }
     Clock::time_point budgetEnd() const { return Clock::now() + request_.budgetPerPosition; }
@@ -101,9 +91,9 @@ private:
     master::ThreatSearch search_;
 };
 
-master::Position Reviewer::setUp(std::size_t index, uint8_t side)
+master::BoardSetup Reviewer::setUp(std::size_t index, uint8_t side)
 {
-    master::Position position(request_.boardSize, side);
+    master::BoardSetup position(request_.boardSize, side);
     for (const PlayedMove& stone : request_.startingStones)
         position.set(stone.cell.x, stone.cell.y, stone.side);
     for (std::size_t i = 0; i < index; ++i)
@@ -119,14 +109,14 @@ master::Position Reviewer::setUp(std::size_t index, uint8_t side)
 std::optional<Cell> Reviewer::defenceBefore(std::size_t index, Cell attack)
 {
     const PlayedMove& played = request_.moves[index];
-    const master::Position position = setUp(index, played.side);
+    const master::BoardSetup position = setUp(index, played.side);
     std::vector<int> cells;
     const int size = request_.boardSize;
     for (int y = 1; y <= size; ++y)
         for (int x = 1; x <= size; ++x) {
             const Cell cell{static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
             if (position.at(x, y) == master::EmptyCode && nearStones(position, x, y) && cell != played.cell)
-                cells.push_back(engineCell(cell));
+                cells.push_back(master::Board::cellAt(cell));
         }
     const auto distance = [attack](int cell) {
         return std::max(std::abs(master::Board::xOf(cell) - attack.x), std::abs(master::Board::yOf(cell) - attack.y));
@@ -143,7 +133,7 @@ std::optional<Cell> Reviewer::defenceBefore(std::size_t index, Cell attack)
         if (timedOut)
             return std::nullopt;
         if (!lost)
-            return gameCell(cell);
+            return master::Board::gameCell(cell);
     }
     return std::nullopt;
 }
@@ -156,7 +146,7 @@ std::optional<std::vector<Mistake>> Reviewer::run(const ReviewProgress& progress
     // included; a position after a five has none.
     std::vector<std::optional<ForcedWin>> wins(count + 1);
     std::vector<bool> madeFive(count, false);
-    master::Position afterMoves(request_.boardSize);
+    master::BoardSetup afterMoves(request_.boardSize);
     for (const PlayedMove& stone : request_.startingStones)
         afterMoves.set(stone.cell.x, stone.cell.y, stone.side);
     for (std::size_t i = 0; i < count; ++i) {
@@ -185,16 +175,16 @@ std::optional<std::vector<Mistake>> Reviewer::run(const ReviewProgress& progress
     for (std::size_t i = 0; i < count && i < positions; ++i) {
         if (!reviewed(moves[i].side) || madeFive[i])
             continue;
-        if (const auto& win = wins[i]; win && engineCell(moves[i].cell) != win->cell && i + 2 <= count) {
+        if (const auto& win = wins[i]; win && master::Board::cellAt(moves[i].cell) != win->cell && i + 2 <= count) {
             // The next own turn shows whether the win was still there after the reply.
             if (!wins[i + 2]) {
                 mistakes.push_back({i, win->byFours ? MistakeKind::MissedWinByFours : MistakeKind::MissedWinByThreesAndFours,
-                                    gameCell(win->cell)});
+                                    master::Board::gameCell(win->cell)});
                 continue;
             }
         }
         if (const auto& threat = wins[i + 1]; threat) {
-            const std::optional<Cell> defence = defenceBefore(i, gameCell(threat->cell));
+            const std::optional<Cell> defence = defenceBefore(i, master::Board::gameCell(threat->cell));
             if (cancel_.load())
                 return std::nullopt;
             if (defence)

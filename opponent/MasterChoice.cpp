@@ -9,9 +9,9 @@ namespace quintora {
 
 static_assert(CellHuman == master::FirstSideCode && CellComputer == master::SecondSideCode);
 
-master::Position masterPosition(const Position& state, uint8_t sideToMove)
+master::BoardSetup masterPosition(const Position& state, uint8_t sideToMove)
 {
-    master::Position position(state.boardSize, sideToMove);
+    master::BoardSetup position(state.boardSize, sideToMove);
     for (int y = 1; y <= state.boardSize; ++y)
         for (int x = 1; x <= state.boardSize; ++x) {
             const uint8_t cell = state.cell(x, y);
@@ -26,9 +26,7 @@ std::optional<Cell> chooseMasterCell(master::MasterEngine& engine, const Positio
                                      std::chrono::milliseconds budget, const std::atomic<bool>& cancel)
 {
     const master::SearchResult result = engine.chooseMove(masterPosition(state, side), budget, cancel);
-    if (!result.move)
-        return std::nullopt;
-    return Cell{static_cast<uint16_t>(result.move->x), static_cast<uint16_t>(result.move->y)};
+    return result.move;
 }
 
 } // namespace quintora

@@ -16,7 +16,7 @@ namespace quintora {
 // The board as the engine sees it: the human's stones are its first side, the computer's
 // its second, and any other code (the border, a cell no one may play) a blocked cell.
 // `sideToMove` is CellHuman or CellComputer.
-master::Position masterPosition(const Position& state, uint8_t sideToMove);
+master::BoardSetup masterPosition(const Position& state, uint8_t sideToMove);
 
 // The engine's cell for `side` (CellHuman or CellComputer) on the board; none when no empty
 // cell is left or when cancelled before a move was found.

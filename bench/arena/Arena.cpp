@@ -10,7 +10,7 @@
 #include "Opening.h"
 #include "Rating.h"
 #include "game/GameRecord.h"
-#include "opponent/master/Position.h"
+#include "opponent/master/BoardSetup.h"
 #include <algorithm>
 #include <charconv>
 #include <csignal>
@@ -136,7 +136,7 @@ GameEnd playGame(const Settings& settings, int blackEngine, const std::vector<St
     }
 
     const int size = settings.size;
-    master::Position board(size);
+    master::BoardSetup board(size);
     const master::Rule rule = settings.rule == 1 ? master::Rule::ExactlyFive : master::Rule::FiveOrMore;
     for (std::size_t i = 0; i < opening.size(); ++i) {
         board.set(opening[i].x + 1, opening[i].y + 1, static_cast<int>(i % 2) + 1);

@@ -17,10 +17,10 @@ using std::chrono::milliseconds;
 
 // A quiet middle game from an arena game (no side has a forced win), centred on a board
 // of the given size.
-Position middleGame(int size)
+BoardSetup middleGame(int size)
 {
     constexpr int Moves[][2] = {{8, 8}, {10, 10}, {8, 7}, {8, 6}, {8, 9}, {8, 10}, {9, 10}, {7, 8}, {10, 11}, {11, 12}};
-    Position position(size);
+    BoardSetup position(size);
     const int shift = (size - 15) / 2 + 1;
     int side = FirstSideCode;
     for (const auto& move : Moves) {
@@ -32,7 +32,7 @@ Position middleGame(int size)
 
 void nodesPerSecond(benchmark::State& state)
 {
-    const Position position = middleGame(static_cast<int>(state.range(0)));
+    const BoardSetup position = middleGame(static_cast<int>(state.range(0)));
     const std::atomic<bool> cancel{false};
     MasterEngine engine(DefaultTableBytes, Random(1));
     uint64_t nodes = 0;
@@ -69,7 +69,7 @@ void timeBudget(benchmark::State& state)
     double latest = -1e9;
     int move = 0;
     for (auto _ : state) {
-        const Position position = middleGame(move++ % 2 == 0 ? 15 : 35);
+        const BoardSetup position = middleGame(move++ % 2 == 0 ? 15 : 35);
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(engine.chooseMove(position, budget, cancel));
         const double over = std::chrono::duration<double, std::milli>(Clock::now() - start - budget).count();

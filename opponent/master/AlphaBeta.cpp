@@ -211,6 +211,7 @@ int AlphaBeta::searchRoot(int depth, int margin)
 {
     Board& board = *board_;
     int best = -Infinity;
+    searched_ = 0;
     for (int i = 0; i < rootCount_; ++i) {
         RootMove& root = root_[static_cast<std::size_t>(i)];
         board.makeMove(root.cell);
@@ -224,13 +225,19 @@ int AlphaBeta::searchRoot(int depth, int margin)
                 score = -search(depth - 1, -Infinity, -floor, 1);
         }
         board.undoMove();
-        if (deadline_->stopped())
-            return best;
+        if (deadline_->stopped()) {
+            // The moves not reached stay behind those finished, in the last iteration's
+            // order: their scores are of a shallower search, often only bounds.
+            for (int j = i; j < rootCount_; ++j)
+                root_[static_cast<std::size_t>(j)].exact = false;
+            break;
+        }
         root.score = score;
         root.exact = i == 0 || score > floor;
         best = std::max(best, score);
+        ++searched_;
     }
-    std::stable_sort(root_.begin(), root_.begin() + rootCount_,
+    std::stable_sort(root_.begin(), root_.begin() + searched_,
                      [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
     return best;
 }
@@ -255,8 +262,15 @@ int AlphaBeta::run(Board& board, Deadline& deadline, double lastStart, int maxDe
         if (depth > 1 && deadline.passed(lastStart))
             break;
         const int best = searchRoot(depth, margin);
-        if (deadline.stopped())
+        if (deadline.stopped()) {
+            // The moves a cut iteration finished, its first among them, are known deeper
+            // than the last iteration knew them.
+            if (searched_ > 0) {
+                finished_ = root_;
+                finishedDepth = depth;
+            }
             break;
+        }
         finished_ = root_;
         finishedDepth = depth;
         if (std::abs(best) > WinThreshold || rootCount_ == 1)

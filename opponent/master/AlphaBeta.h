@@ -37,8 +37,10 @@ public:
     int candidates(Board& board, int ply, int width, int ttMove, int* out);
 
     // Deepens until the deadline, until `lastStart` of its time or nodes is used (no new
-    // iteration starts then), or to `maxDepth`. Root moves within `margin` of the best get exact scores. Returns the
-    // depth of the last finished iteration (0: none finished, the root moves keep their order).
+    // iteration starts then), or to `maxDepth`. Root moves within `margin` of the best get
+    // exact scores. Returns the depth of the last iteration that finished at least its first
+    // move (0: none did, the root moves keep their order); when the deadline cut it, the
+    // moves it finished come first.
     int run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin,
             const int* rootCells, int rootCount);
 
@@ -64,6 +66,7 @@ private:
     std::array<RootMove, MaxRootMoves> root_{};
     std::array<RootMove, MaxRootMoves> finished_{};
     int rootCount_ = 0;
+    int searched_ = 0; // root moves the current iteration has finished
 };
 
 } // namespace quintora::master

@@ -116,7 +116,7 @@ void Board::reset(int size, Rule rule)
     computeKeys();
 }
 
-void Board::load(const Position& position)
+void Board::load(const BoardSetup& position)
 {
     reset(position.size(), rule_);
     for (int y = 1; y <= size_; ++y)

@@ -7,7 +7,7 @@
 // four directions, the shape one more stone would make. A move updates only the cells
 // within reach on its four lines, so the evaluation and the threat counts follow each move
 // and its undo without a rescan.
-#include "opponent/master/Position.h"
+#include "opponent/master/BoardSetup.h"
 #include "opponent/master/Shapes.h"
 #include <array>
 #include <cstdint>
@@ -40,7 +40,7 @@ public:
     void reset(int size, Rule rule);
     // Sets up a position from scratch: blocked cells become walls and stones are placed
     // without the incremental updates. The side to move comes from the position.
-    void load(const Position& position);
+    void load(const BoardSetup& position);
 
     void makeMove(int cell);
     void undoMove();
@@ -75,9 +75,13 @@ public:
     // last moves first.
     int findFlagged(int side, uint8_t flag) const;
 
+    // The board's cells are indices into its padded grid; these convert to and from the
+    // game's cells, which the engine's callers use.
     static int cellAt(int x, int y) { return (y - 1 + Padding) * Stride + (x - 1 + Padding); }
+    static int cellAt(Cell cell) { return cellAt(cell.x, cell.y); }
     static int xOf(int cell) { return cell % Stride - Padding + 1; }
     static int yOf(int cell) { return cell / Stride - Padding + 1; }
+    static Cell gameCell(int cell) { return {static_cast<uint16_t>(xOf(cell)), static_cast<uint16_t>(yOf(cell))}; }
 
 private:
     struct Area {

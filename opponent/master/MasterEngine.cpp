@@ -22,8 +22,9 @@ constexpr int Margin = 15;
 constexpr double OwnFoursShare = 0.05;
 constexpr double OwnThreesShare = 0.15;
 constexpr double RefutationShare = 0.30;
-// Of the time left for the alpha-beta search: no iteration starts after this share.
-constexpr double LastIterationShare = 0.45;
+// Of the time left for the alpha-beta search: no iteration starts after this share (one the
+// end cuts short still counts for the root moves it finished).
+constexpr double LastIterationShare = 0.65;
 
 constexpr int RefutationDepth = 20;
 constexpr uint64_t RefutationNodeLimit = 5000;
@@ -39,7 +40,7 @@ class MasterEngine::Search {
 public:
     Search(std::size_t tableBytes, Random seeded, Rule winRule) : alphaBeta(tableBytes), random(seeded), rule(winRule) {}
 
-    SearchResult choose(const Position& position, std::chrono::milliseconds budget, const std::atomic<bool>& cancel,
+    SearchResult choose(const BoardSetup& position, std::chrono::milliseconds budget, const std::atomic<bool>& cancel,
                         int maxDepth, uint64_t nodeBudget);
 
     Board board;
@@ -137,7 +138,7 @@ int MasterEngine::Search::withoutRefutedMoves(Deadline& deadline, int* cells, in
     return kept;
 }
 
-SearchResult MasterEngine::Search::choose(const Position& position, std::chrono::milliseconds budget,
+SearchResult MasterEngine::Search::choose(const BoardSetup& position, std::chrono::milliseconds budget,
                                           const std::atomic<bool>& cancel, int maxDepth, uint64_t nodeBudget)
 {
     const Clock::time_point start = Clock::now();
@@ -153,7 +154,7 @@ SearchResult MasterEngine::Search::choose(const Position& position, std::chrono:
     SearchResult result;
     const auto finish = [&](int cell, bool forcedWin) {
         if (cell >= 0)
-            result.move = Cell{Board::xOf(cell), Board::yOf(cell)};
+            result.move = Board::gameCell(cell);
         result.forcedWin = forcedWin;
         result.nodes = nodes_;
         return result;
@@ -232,7 +233,7 @@ std::size_t MasterEngine::tableBytes() const
     return search_->alphaBeta.tableBytes();
 }
 
-SearchResult MasterEngine::chooseMove(const Position& position, std::chrono::milliseconds budget,
+SearchResult MasterEngine::chooseMove(const BoardSetup& position, std::chrono::milliseconds budget,
                                       const std::atomic<bool>& cancel, int maxDepth, uint64_t nodeBudget)
 {
     return search_->choose(position, budget, cancel, maxDepth, nodeBudget);

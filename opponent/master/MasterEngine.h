@@ -8,7 +8,7 @@
 // time; its memory is allocated once, when it is made.
 #include "core/Random.h"
 #include "opponent/master/Deadline.h"
-#include "opponent/master/Position.h"
+#include "opponent/master/BoardSetup.h"
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -45,7 +45,7 @@ public:
     // cancel flag is set (the move found so far, possibly none, comes back then). A depth
     // or node limit makes the choice independent of the machine's speed and load, for tests
     // and matches; the time budget still holds.
-    SearchResult chooseMove(const Position& position, std::chrono::milliseconds budget,
+    SearchResult chooseMove(const BoardSetup& position, std::chrono::milliseconds budget,
                             const std::atomic<bool>& cancel, int maxDepth = MaxSearchDepth,
                             uint64_t nodeBudget = NoNodeLimit);
 

@@ -5,7 +5,7 @@
 #pragma once
 // What one more stone on an empty cell would make along one line, looked up from the ten
 // neighbours of that cell on the line.
-#include "opponent/master/Position.h"
+#include "opponent/master/BoardSetup.h"
 #include <array>
 #include <cstdint>
 

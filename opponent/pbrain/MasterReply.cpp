@@ -32,7 +32,7 @@ MasterAnswer MasterReply::choose(const Position& state, bool exactlyFive, std::c
 {
     using namespace master;
     const Rule rule = exactlyFive ? Rule::ExactlyFive : Rule::FiveOrMore;
-    const master::Position position = masterPosition(state, CellComputer);
+    const master::BoardSetup position = masterPosition(state, CellComputer);
     if (hasWinningLine(position, FirstSideCode, rule))
         return {ReplyOutcome::OpponentWon};
     prepare(tableBytes);

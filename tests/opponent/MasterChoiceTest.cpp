@@ -16,7 +16,7 @@ TEST(MasterChoice, PositionKeepsTheSidesAndBlocksEveryOtherCode)
     putRows(*state, {"HC", "", "..H"});
     state->cell(7, 7) = CellBorder; // a cell no one may play, as the protocol's field 3 leaves it
     for (const uint8_t side : {CellHuman, CellComputer}) {
-        const master::Position position = masterPosition(*state, side);
+        const master::BoardSetup position = masterPosition(*state, side);
         EXPECT_EQ(position.size(), 7);
         EXPECT_EQ(position.sideToMove(), side);
         EXPECT_EQ(position.at(1, 1), master::FirstSideCode);

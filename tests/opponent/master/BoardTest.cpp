@@ -14,9 +14,9 @@
 namespace quintora::test {
 namespace {
 
-Position positionOf(const Board& board)
+BoardSetup positionOf(const Board& board)
 {
-    Position position(board.size(), board.sideToMove() + 1);
+    BoardSetup position(board.size(), board.sideToMove() + 1);
     for (int y = 1; y <= board.size(); ++y)
         for (int x = 1; x <= board.size(); ++x) {
             const Piece piece = board.piece(Board::cellAt(x, y));
@@ -69,7 +69,7 @@ TEST(MasterBoard, MovesAndUndosMatchASetUpFromScratch)
             Random random(seed);
             const int size = std::array{5, 9, 15, 20, 35}[static_cast<std::size_t>(random(5))];
             // Stones gather in a corner-free middle so that lines form; some cells are blocked.
-            Position start(size);
+            BoardSetup start(size);
             for (int i = random(4); i > 0; --i)
                 start.set(random(size) + 1, random(size) + 1, BlockedCode);
             played->reset(size, rule);
@@ -130,7 +130,7 @@ TEST(MasterBoard, ShapeOfOneMoreStoneOnALine)
         std::string emptyRow(29, ' ');
         for (std::size_t i = 0; i < emptyRow.size(); i += 2)
             emptyRow[i] = '.';
-        const Position position = fromPicture({row, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow,
+        const BoardSetup position = fromPicture({row, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow,
                                                emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow,
                                                emptyRow},
                                               FirstSideCode);

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A search bounded by depth, not time, so that a slow build chooses as a fast one does.
-SearchResult choose(const Position& position, uint32_t seed = 1, Rule rule = Rule::FiveOrMore)
+SearchResult choose(const BoardSetup& position, uint32_t seed = 1, Rule rule = Rule::FiveOrMore)
 {
     const std::atomic<bool> cancel{false};
     MasterEngine engine(1 << 20, Random(seed), rule);
@@ -27,10 +27,10 @@ SearchResult choose(const Position& position, uint32_t seed = 1, Rule rule = Rul
 
 TEST(MasterEngine, BadPositionsAreRefused)
 {
-    EXPECT_THROW(Position(4), std::invalid_argument);
-    EXPECT_THROW(Position(36), std::invalid_argument);
-    EXPECT_THROW(Position(15, 3), std::invalid_argument);
-    Position position(5);
+    EXPECT_THROW(BoardSetup(4), std::invalid_argument);
+    EXPECT_THROW(BoardSetup(36), std::invalid_argument);
+    EXPECT_THROW(BoardSetup(15, 3), std::invalid_argument);
+    BoardSetup position(5);
     EXPECT_FALSE(position.set(0, 1, FirstSideCode));
     EXPECT_FALSE(position.set(6, 1, FirstSideCode));
     EXPECT_FALSE(position.set(1, 1, 4));
@@ -41,14 +41,14 @@ TEST(MasterEngine, BadPositionsAreRefused)
 
 TEST(MasterEngine, NoMoveOnAFullBoardAndNeverOnABlockedCell)
 {
-    Position full(5);
+    BoardSetup full(5);
     for (int y = 1; y <= 5; ++y)
         for (int x = 1; x <= 5; ++x)
             full.set(x, y, (x + 2 * y) % 4 < 2 ? FirstSideCode : SecondSideCode);
     EXPECT_FALSE(choose(full).move.has_value());
 
     // Every cell blocked but one, even on an otherwise empty board.
-    Position blocked(7);
+    BoardSetup blocked(7);
     for (int y = 1; y <= 7; ++y)
         for (int x = 1; x <= 7; ++x)
             blocked.set(x, y, BlockedCode);
@@ -61,7 +61,7 @@ TEST(MasterEngine, NoMoveOnAFullBoardAndNeverOnABlockedCell)
 TEST(MasterEngine, OverlineWinsOnlyWhereFiveOrMoreCount)
 {
     // X's gap would make six in a row; O threatens five on the second row.
-    const Position position = fromPicture({". . . . . . . . .",
+    const BoardSetup position = fromPicture({". . . . . . . . .",
                                            "X O O O O . . . .",
                                            ". . . . . . . . .",
                                            ". . . . . . . . .",
@@ -79,7 +79,7 @@ TEST(MasterEngine, OverlineWinsOnlyWhereFiveOrMoreCount)
     EXPECT_FALSE(exact.forcedWin);
 
     // With the left end open, exactly five is made there.
-    Position open = position;
+    BoardSetup open = position;
     open.set(1, 5, EmptyCode);
     EXPECT_EQ(choose(open, 1, Rule::ExactlyFive).move, (Cell{1, 5}));
 }
@@ -89,7 +89,7 @@ TEST(MasterEngine, OpensAtOrNextToTheCentreAndGamesDiffer)
     std::set<std::pair<int, int>> openings;
     std::set<std::pair<int, int>> replies;
     // After the opponent's first two moves several replies are about as good.
-    const Position early = fromPicture({". . . . . . . . . . .",
+    const BoardSetup early = fromPicture({". . . . . . . . . . .",
                                         ". . . . . . . . . . .",
                                         ". . . . . . . . . . .",
                                         ". . . . . . . . . . .",
@@ -102,7 +102,7 @@ TEST(MasterEngine, OpensAtOrNextToTheCentreAndGamesDiffer)
                                         ". . . . . . . . . . ."},
                                        SecondSideCode);
     for (uint32_t seed = 1; seed <= 10; ++seed) {
-        const auto opening = choose(Position(15), seed).move;
+        const auto opening = choose(BoardSetup(15), seed).move;
         ASSERT_TRUE(opening.has_value());
         EXPECT_LE(std::abs(opening->x - 8), 1);
         EXPECT_LE(std::abs(opening->y - 8), 1);
@@ -118,7 +118,7 @@ TEST(MasterEngine, OpensAtOrNextToTheCentreAndGamesDiffer)
 TEST(MasterEngine, CancelStopsALongSearch)
 {
     // A crowded middle game on the largest board, given a minute.
-    Position position(35);
+    BoardSetup position(35);
     Random random(7);
     for (int i = 0; i < 60; ++i)
         position.set(12 + random(12), 12 + random(12), 1 + i % 2);
@@ -138,7 +138,7 @@ TEST(MasterEngine, ANodeBudgetBoundsTheSearchWhateverTheClock)
 {
     // A quiet middle game given a minute: the node budget, not the time, ends each search,
     // and the same seed then gives the same move however busy the machine is.
-    Position position(15);
+    BoardSetup position(15);
     Random random(3);
     for (int i = 0; i < 16; ++i)
         position.set(5 + random(6), 5 + random(6), 1 + i % 2);

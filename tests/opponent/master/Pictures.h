@@ -6,7 +6,7 @@
 // Positions drawn as small ASCII pictures (X the first side, O the second, # a blocked
 // cell, . empty), and a plain search for wins by fours that tries every cell and looks at
 // every line afresh, to hold the engine's answers against.
-#include "opponent/master/Position.h"
+#include "opponent/master/BoardSetup.h"
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -20,9 +20,9 @@ using master::Cell;
 using master::Position;
 
 // The first row is y = 1, the first character of a row x = 1. Spaces are ignored.
-inline Position fromPicture(std::initializer_list<std::string_view> rows, int sideToMove)
+inline BoardSetup fromPicture(std::initializer_list<std::string_view> rows, int sideToMove)
 {
-    Position position(static_cast<int>(rows.size()), sideToMove);
+    BoardSetup position(static_cast<int>(rows.size()), sideToMove);
     int y = 0;
     for (const std::string_view row : rows) {
         ++y;
@@ -41,8 +41,13 @@ inline Position fromPicture(std::initializer_list<std::string_view> rows, int si
     return position;
 }
 
+inline Cell cellAt(int x, int y)
+{
+    return {static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+}
+
 // Empty cells where `side` would win at once; the first one goes to `first`.
-inline int winningCells(Position& position, int side, Rule rule, Cell* first = nullptr)
+inline int winningCells(BoardSetup& position, int side, Rule rule, Cell* first = nullptr)
 {
     int count = 0;
     for (int y = 1; y <= position.size(); ++y)
@@ -52,7 +57,7 @@ inline int winningCells(Position& position, int side, Rule rule, Cell* first = n
             position.set(x, y, side);
             if (makesWinningLine(position, x, y, rule)) {
                 if (count++ == 0 && first)
-                    *first = {x, y};
+                    *first = cellAt(x, y);
             }
             position.set(x, y, EmptyCode);
         }
@@ -61,7 +66,7 @@ inline int winningCells(Position& position, int side, Rule rule, Cell* first = n
 
 // Whether `attacker`, to move, wins by fours alone within `depth` moves: every move makes a
 // four (or blocks the defender's four and makes one), the defender's only reply is the block.
-inline bool winsByFours(Position& position, int attacker, int depth, Rule rule = Rule::FiveOrMore)
+inline bool winsByFours(BoardSetup& position, int attacker, int depth, Rule rule = Rule::FiveOrMore)
 {
     const int defender = 3 - attacker;
     if (winningCells(position, attacker, rule) > 0)
@@ -72,7 +77,7 @@ inline bool winsByFours(Position& position, int attacker, int depth, Rule rule =
         return false;
     for (int y = 1; y <= position.size(); ++y)
         for (int x = 1; x <= position.size(); ++x) {
-            if (position.at(x, y) != EmptyCode || (defenderWins == 1 && Cell{x, y} != forced))
+            if (position.at(x, y) != EmptyCode || (defenderWins == 1 && cellAt(x, y) != forced))
                 continue;
             position.set(x, y, attacker);
             Cell block;

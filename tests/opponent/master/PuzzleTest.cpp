@@ -15,7 +15,7 @@ namespace {
 constexpr int PuzzleDepth = 6;
 
 // Whether the side's stone on `move` starts a win by fours.
-bool startsWinByFours(Position position, Cell move, int side)
+bool startsWinByFours(BoardSetup position, Cell move, int side)
 {
     const int defender = 3 - side;
     position.set(move.x, move.y, side);
@@ -39,7 +39,7 @@ TEST(MasterPuzzles, EveryPuzzleIsSolved)
             if (forced && seed > 1)
                 continue;
             SCOPED_TRACE(puzzle.name + ", seed " + std::to_string(seed));
-            Position position = puzzle.position;
+            BoardSetup position = puzzle.position;
             const int side = position.sideToMove();
             const int other = 3 - side;
             MasterEngine engine(1 << 20, Random(seed));
@@ -69,7 +69,7 @@ TEST(MasterPuzzles, EveryPuzzleIsSolved)
                 EXPECT_FALSE(result.forcedWin);
                 break;
             case PuzzleKind::StopFours: {
-                Position passed = position;
+                BoardSetup passed = position;
                 ASSERT_TRUE(winsByFours(passed, other, 6)) << "the opponent has no win by fours to stop";
                 position.set(move.x, move.y, side);
                 EXPECT_FALSE(winsByFours(position, other, 8)) << "played " << move.x << "," << move.y;

@@ -23,14 +23,14 @@ enum class PuzzleKind {
 struct Puzzle {
     std::string name;
     PuzzleKind kind;
-    Position position;
+    BoardSetup position;
     std::vector<Cell> answers; // every good move; empty: checked by the plain rule checker
 };
 
 // X's open three that also prepares a four-three on another line: every block of the three
 // leaves the four-three, and the four-three's stone also makes the other line. O's stones
 // around take away the threes that would lead elsewhere.
-inline Position threeThenFourThree(int sideToMove)
+inline BoardSetup threeThenFourThree(int sideToMove)
 {
     return fromPicture({
              ". . . . . . . . . . . . . . .",

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The position handed to the Master engine: a square board, four cell codes, the side to move.
+// The board set up for the Master engine to search from: a square board, four cell codes,
+// the side to move. Cells are the game's (core/Position.h), addressed from 1.
 #include <array>
 #include <cstdint>
 
@@ -23,17 +24,10 @@ inline constexpr int BlockedCode = 3;
 // Which line counts as a win.
 enum class Rule { FiveOrMore, ExactlyFive };
 
-// A cell addressed from 1, column x and row y.
-struct Cell {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-class Position {
+class BoardSetup {
 public:
     // Throws std::invalid_argument for a size outside MinSize..MaxSize or a side other than 1 or 2.
-    explicit Position(int size, int sideToMove = FirstSideCode);
+    explicit BoardSetup(int size, int sideToMove = FirstSideCode);
 
     int size() const { return size_; }
     int sideToMove() const { return sideToMove_; }
@@ -53,8 +47,8 @@ private:
 };
 
 // Whether the stone on (x, y) lies on a winning line under the rule.
-bool makesWinningLine(const Position& position, int x, int y, Rule rule);
+bool makesWinningLine(const BoardSetup& position, int x, int y, Rule rule);
 // Whether the side (1 or 2) has a winning line on the board under the rule.
-bool hasWinningLine(const Position& position, int side, Rule rule);
+bool hasWinningLine(const BoardSetup& position, int side, Rule rule);
 
 } // namespace quintora::master

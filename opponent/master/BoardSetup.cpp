@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "opponent/master/Position.h"
+#include "opponent/master/BoardSetup.h"
 #include <stdexcept>
 #include <string>
 
 namespace quintora::master {
 
-Position::Position(int size, int sideToMove) : size_(size), sideToMove_(sideToMove)
+BoardSetup::BoardSetup(int size, int sideToMove) : size_(size), sideToMove_(sideToMove)
 {
     if (size < MinSize || size > MaxSize)
         throw std::invalid_argument("board size " + std::to_string(size) + " is outside 5..35");
@@ -16,7 +16,7 @@ Position::Position(int size, int sideToMove) : size_(size), sideToMove_(sideToMo
         throw std::invalid_argument("the side to move is 1 or 2, not " + std::to_string(sideToMove));
 }
 
-bool Position::setSideToMove(int side)
+bool BoardSetup::setSideToMove(int side)
 {
     if (side != FirstSideCode && side != SecondSideCode)
         return false;
@@ -24,7 +24,7 @@ bool Position::setSideToMove(int side)
     return true;
 }
 
-bool Position::set(int x, int y, int code)
+bool BoardSetup::set(int x, int y, int code)
 {
     if (!contains(x, y) || code < EmptyCode || code > BlockedCode)
         return false;
@@ -32,14 +32,14 @@ bool Position::set(int x, int y, int code)
     return true;
 }
 
-int Position::at(int x, int y) const
+int BoardSetup::at(int x, int y) const
 {
     if (!contains(x, y))
         return BlockedCode;
     return cells_[static_cast<std::size_t>((y - 1) * MaxSize + (x - 1))];
 }
 
-bool makesWinningLine(const Position& position, int x, int y, Rule rule)
+bool makesWinningLine(const BoardSetup& position, int x, int y, Rule rule)
 {
     const int side = position.at(x, y);
     if (side != FirstSideCode && side != SecondSideCode)
@@ -57,7 +57,7 @@ bool makesWinningLine(const Position& position, int x, int y, Rule rule)
     return false;
 }
 
-bool hasWinningLine(const Position& position, int side, Rule rule)
+bool hasWinningLine(const BoardSetup& position, int side, Rule rule)
 {
     for (int y = 1; y <= position.size(); ++y)
         for (int x = 1; x <= position.size(); ++x)
