@@ -14,10 +14,7 @@
 
 namespace quintora::test {
 
-// The engine's types by their own names; its Position and Cell are not the board's.
 using namespace master;
-using master::Cell;
-using master::Position;
 
 // The first row is y = 1, the first character of a row x = 1. Spaces are ignored.
 inline BoardSetup fromPicture(std::initializer_list<std::string_view> rows, int sideToMove)
