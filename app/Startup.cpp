@@ -10,8 +10,8 @@
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
 #include "files/SettingsStore.h"
-#include "ui/frame/DesktopCompositing.h"
 #include "ui/MainWindow.h"
+#include "ui/frame/DesktopCompositing.h"
 
 namespace quintora {
 

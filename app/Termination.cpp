@@ -34,8 +34,9 @@ void writeSignal(int number)
 
 void keepDataOnTermination(QObject* owner, std::function<void()> keepData)
 {
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, owner,
-                     [keepData](QSessionManager&) { keepData(); }, Qt::DirectConnection);
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, owner, [keepData](QSessionManager&) { keepData(); },
+        Qt::DirectConnection);
 #ifdef Q_OS_UNIX
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;

@@ -32,7 +32,9 @@ WinningLines findWinningLines(const Position& position, int x, int y)
     if (code != CellHuman && code != CellComputer)
         return found;
 
-    const auto add = [&found](int x1, int y1, int x2, int y2) { found.lines[static_cast<std::size_t>(found.count++)] = {x1, y1, x2, y2}; };
+    const auto add = [&found](int x1, int y1, int x2, int y2) {
+        found.lines[static_cast<std::size_t>(found.count++)] = {x1, y1, x2, y2};
+    };
     const int up = runLength(position, x, y, 0, -1);
     const int down = runLength(position, x, y, 0, 1);
     const int left = runLength(position, x, y, -1, 0);

@@ -22,10 +22,10 @@ struct AppContext {
     GameState state;
     Settings settings;
     Random random;
-    Texts texts;                  // the chosen language
-    Texts defaultTexts;           // English, for every key the chosen language lacks
-    QString dataDir;              // data folder, ending with a separator
-    QSettings* store = nullptr;  // the settings store; none in tests that do not close
+    Texts texts;                // the chosen language
+    Texts defaultTexts;         // English, for every key the chosen language lacks
+    QString dataDir;            // data folder, ending with a separator
+    QSettings* store = nullptr; // the settings store; none in tests that do not close
 
     QString text(const char* key) const
     {

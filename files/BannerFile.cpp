@@ -38,8 +38,8 @@ public:
         std::array<unsigned char, BannerCountSize> bytes{};
         if (!readInto(reinterpret_cast<char*>(bytes.data()), BannerCountSize))
             return false;
-        const uint32_t raw = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16
-                             | uint32_t{bytes[3]} << 24;
+        const uint32_t raw =
+            uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
         value = static_cast<int32_t>(raw);
         return true;
     }
@@ -106,8 +106,7 @@ std::string readImageEntry(BannerReader& reader, std::vector<char>* data)
     if (!reader.skip(BannerShortStringSize) || !reader.readInt32(dataSize))
         return "image header cut short";
     if (dataSize < 0 || dataSize > MaxBannerDataSize)
-        return "data size " + std::to_string(dataSize) + " outside 0.."
-               + std::to_string(MaxBannerDataSize);
+        return "data size " + std::to_string(dataSize) + " outside 0.." + std::to_string(MaxBannerDataSize);
     const bool read = data != nullptr ? reader.read(*data, dataSize) : reader.skip(dataSize);
     return read ? std::string() : "data cut short";
 }
@@ -146,8 +145,7 @@ BannerIndex loadBannerIndex(const std::filesystem::path& file)
         return index;
     }
     if (storedCount < 0 || storedCount > MaxBannerGroups) {
-        index.fault = "group count " + std::to_string(storedCount) + " outside 0.."
-                      + std::to_string(MaxBannerGroups);
+        index.fault = "group count " + std::to_string(storedCount) + " outside 0.." + std::to_string(MaxBannerGroups);
         return index;
     }
     for (int32_t g = 1; g <= storedCount && index.fault.empty(); ++g) {
@@ -164,8 +162,8 @@ BannerIndex loadBannerIndex(const std::filesystem::path& file)
     return index;
 }
 
-std::vector<char> extractBanner(const std::filesystem::path& file, const BannerIndex& index,
-                                int32_t group, int32_t image)
+std::vector<char> extractBanner(const std::filesystem::path& file, const BannerIndex& index, int32_t group,
+                                int32_t image)
 {
     const BannerGroup* chosen = index.group(group);
     if (chosen == nullptr || image < 1 || image > chosen->imageCount)
@@ -176,8 +174,7 @@ std::vector<char> extractBanner(const std::filesystem::path& file, const BannerI
     // The file is walked again with the counts of the index; every size is checked anew,
     // since the file may have changed since the index was read.
     for (int32_t k = 1; k < group; ++k) {
-        if (!reader.skip(BannerGroupHeaderSize)
-            || !skipImages(reader, index.group(k)->imageCount).empty())
+        if (!reader.skip(BannerGroupHeaderSize) || !skipImages(reader, index.group(k)->imageCount).empty())
             return {};
     }
     std::vector<char> data;

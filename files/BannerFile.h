@@ -33,8 +33,8 @@ struct BannerGroup {
 struct BannerIndex {
     int32_t groupCount = 0;
     std::vector<BannerGroup> groups; // group g at groups[g - 1]
-    std::string fault; // why reading stopped early; empty when the whole file was read
-    bool notRegularFile = false; // a FIFO, a device or a folder in its place, left unread
+    std::string fault;               // why reading stopped early; empty when the whole file was read
+    bool notRegularFile = false;     // a FIFO, a device or a folder in its place, left unread
 
     // The group numbered from 1; nullptr outside 1..groupCount.
     const BannerGroup* group(int32_t number) const;
@@ -49,7 +49,7 @@ BannerIndex loadBannerIndex(const std::filesystem::path& file);
 
 // The data bytes of image `image` of group `group`, both numbered from 1. Empty when the numbers
 // lie outside the index or the file no longer matches it.
-std::vector<char> extractBanner(const std::filesystem::path& file, const BannerIndex& index,
-                                int32_t group, int32_t image);
+std::vector<char> extractBanner(const std::filesystem::path& file, const BannerIndex& index, int32_t group,
+                                int32_t image);
 
 } // namespace quintora

@@ -38,7 +38,10 @@ QString findEntryAnyCase(const QDir& dir, const QString& name, EntryKind kind)
     return {};
 }
 
-QString withTrailingSlash(const QString& dir) { return dir.endsWith('/') ? dir : dir + '/'; }
+QString withTrailingSlash(const QString& dir)
+{
+    return dir.endsWith('/') ? dir : dir + '/';
+}
 
 // The parts of a stored path, which may use "\\" or "/" between them.
 QStringList pathParts(const QString& relativePath)
@@ -62,7 +65,10 @@ QString dataDirFor(const QString& executableDir)
     return withTrailingSlash(QDir::cleanPath(dir.absolutePath()));
 }
 
-QString dataDir() { return dataDirFor(QCoreApplication::applicationDirPath()); }
+QString dataDir()
+{
+    return dataDirFor(QCoreApplication::applicationDirPath());
+}
 
 QString resolveDataPath(const QString& dataDir, const QString& relativePath)
 {

@@ -15,7 +15,10 @@
 namespace quintora {
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool isValidUtf8(std::string_view s)
@@ -108,10 +111,15 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t& cutLines
     return lines;
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-
-std::string errorText(int code) { return std::generic_category().message(code); }
+std::string errorText(int code)
+{
+    return std::generic_category().message(code);
+}
 
 } // namespace
 
@@ -180,12 +188,15 @@ std::optional<std::string> Texts::find(std::string_view key) const
     return std::nullopt;
 }
 
-std::string Texts::lookup(std::string_view key) const { return find(key).value_or(std::string()); }
+std::string Texts::lookup(std::string_view key) const
+{
+    return find(key).value_or(std::string());
+}
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 std::string languageNameOf(std::string_view fileName)
@@ -200,7 +211,10 @@ std::string languageNameOf(std::string_view fileName)
     return name;
 }
 
-void removeAmpersands(std::string& s) { std::erase(s, '&'); }
+void removeAmpersands(std::string& s)
+{
+    std::erase(s, '&');
+}
 
 std::string withoutAccelerator(std::string_view caption)
 {

@@ -15,7 +15,8 @@ namespace quintora {
 
 QUrl webSiteUrl(const std::string& languageFile)
 {
-    const char* page = equalsIgnoringAsciiCase(languageFile, "Languages\\Russian.lng") ? build::WebSiteRussian : build::WebSite;
+    const char* page =
+        equalsIgnoringAsciiCase(languageFile, "Languages\\Russian.lng") ? build::WebSiteRussian : build::WebSite;
     return QUrl(QString::fromUtf8(page) + QString::fromUtf8(build::WebQuery));
 }
 
@@ -28,7 +29,8 @@ QUrl helpUrl(const QString& dataDir)
 {
     const QDir folder(dataDir);
     const QString compiled = folder.filePath(QStringLiteral("Quintora.chm"));
-    return QUrl::fromLocalFile(QFileInfo::exists(compiled) ? compiled : folder.filePath(QStringLiteral("Quintora.html")));
+    return QUrl::fromLocalFile(QFileInfo::exists(compiled) ? compiled
+                                                           : folder.filePath(QStringLiteral("Quintora.html")));
 }
 
 } // namespace quintora

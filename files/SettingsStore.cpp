@@ -57,8 +57,7 @@ std::optional<int32_t> toInt32(const QVariant& value)
             return static_cast<int32_t>(n);
         return std::nullopt;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -80,8 +80,8 @@ inline constexpr const char* NotRegularFile = "s51";
 inline constexpr const char* OutsideLanguagesFolder = "s52";
 inline constexpr const char* ReplaceExisting = "s53";
 inline constexpr const char* Replace = "s54";
-inline constexpr const char* SettingsNotWritten = "s55";  // %2 the reason
-inline constexpr const char* LanguageLinesCut = "s56";    // %2 the longest line kept, in bytes
+inline constexpr const char* SettingsNotWritten = "s55"; // %2 the reason
+inline constexpr const char* LanguageLinesCut = "s56";   // %2 the longest line kept, in bytes
 inline constexpr const char* Cancel = "s57";
 inline constexpr const char* RecordBoardUnreadable = "s93"; // %2 the line
 inline constexpr const char* RecordMoveUnreadable = "s94";  // %2 the line
@@ -94,8 +94,8 @@ inline constexpr const char* YouLetComputerWin = "s85";
 inline constexpr const char* ComputerMissedWinByFours = "s86";
 inline constexpr const char* ComputerMissedWinByThreesAndFours = "s87";
 inline constexpr const char* ComputerLetYouWin = "s88";
-inline constexpr const char* ReviewProgress = "s89";    // %1 of %2 positions
+inline constexpr const char* ReviewProgress = "s89"; // %1 of %2 positions
 inline constexpr const char* ReviewFoundNothing = "s90";
-inline constexpr const char* MistakeHeading = "s91";    // %1 of %2, move %3
+inline constexpr const char* MistakeHeading = "s91"; // %1 of %2, move %3
 
 } // namespace quintora::TextKey

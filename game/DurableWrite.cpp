@@ -31,7 +31,9 @@ WriteOutcome writeDurably(const std::filesystem::path& path, std::span<const uin
     return {true, 0};
 }
 
-void flushFolder(const std::filesystem::path&) {}
+void flushFolder(const std::filesystem::path&)
+{
+}
 
 #else
 

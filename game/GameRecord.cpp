@@ -9,8 +9,8 @@
 #include "game/RegularFile.h"
 #include "game/Statistics.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <sstream>

@@ -73,8 +73,8 @@ std::string implausibilityOf(const SavedGame& game)
     switch (game.gameResult) {
     case GameResult::InPlay:
         if (humanFive || computerFive)
-            return std::string("The game is marked as in play, but the ") + sideName(humanFive ? CellHuman : CellComputer)
-                + " has five in a row";
+            return std::string("The game is marked as in play, but the ")
+                   + sideName(humanFive ? CellHuman : CellComputer) + " has five in a row";
         if (empty == 0)
             return "The game is marked as in play, but the board is full";
         break;
@@ -85,10 +85,10 @@ std::string implausibilityOf(const SavedGame& game)
         marked = winner == CellHuman ? "won by the human" : "won by the computer";
         if (state->cell(game.moveX, game.moveY) != winner || !hasFiveThrough(*state, game.moveX, game.moveY))
             return std::string("The game is marked as ") + marked + ", but no five of the " + sideName(winner)
-                + "'s runs through the last move " + cellText(game.moveX, game.moveY);
+                   + "'s runs through the last move " + cellText(game.moveX, game.moveY);
         if (loser == CellHuman ? humanFive : computerFive)
             return std::string("The game is marked as ") + marked + ", but the " + sideName(loser)
-                + " has five in a row as well";
+                   + " has five in a row as well";
         countsFit = winner == CellHuman ? human == computer + 1 : human == computer;
         break;
     }
@@ -97,20 +97,20 @@ std::string implausibilityOf(const SavedGame& game)
         if (empty > 0)
             return "The game is marked as a draw, but " + std::to_string(empty) + " cells are still empty";
         if (humanFive || computerFive)
-            return std::string("The game is marked as a draw, but the ") + sideName(humanFive ? CellHuman : CellComputer)
-                + " has five in a row";
+            return std::string("The game is marked as a draw, but the ")
+                   + sideName(humanFive ? CellHuman : CellComputer) + " has five in a row";
         // Either side may have taken the last cell.
         countsFit = human == computer || human == computer + 1;
         break;
     }
     if (!countsFit)
         return "The human has " + std::to_string(human) + " stones on the board and the computer "
-            + std::to_string(computer) + ", which no game " + marked + " can leave";
+               + std::to_string(computer) + ", which no game " + marked + " can leave";
     // Every turn adds one stone of the human's and every undo takes one away, so the move
     // number never counts more turns than the human has stones on the board.
     if (game.moveNumber > human)
         return "Move number " + std::to_string(game.moveNumber) + " is more than the " + std::to_string(human)
-            + " stones the human has on the board, one for each move";
+               + " stones the human has on the board, one for each move";
     return {};
 }
 

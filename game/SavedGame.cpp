@@ -24,18 +24,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // The seven integers of the file's header in their order, tied to where a game keeps them.
-template <typename Game>
-auto headerOf(Game& game)
+template <typename Game> auto headerOf(Game& game)
 {
     return std::tie(game.boardSize, game.moveNumber, game.moveX, game.moveY, game.gameResult, game.skillLevel,
                     game.skinIndex);
 }
 
-template <typename State, typename Choices>
-auto headerOf(State& state, Choices& settings)
+template <typename State, typename Choices> auto headerOf(State& state, Choices& settings)
 {
-    return std::tie(state.boardSize, state.moveNumber, state.moveX, state.moveY, state.gameResult,
-                    settings.skillLevel, settings.skinIndex);
+    return std::tie(state.boardSize, state.moveNumber, state.moveX, state.moveY, state.gameResult, settings.skillLevel,
+                    settings.skinIndex);
 }
 
 void putInt32(uint8_t* at, int32_t value)
@@ -89,7 +87,7 @@ std::string problemOf(const SavedGame& game)
     if (bad != game.board.end()) {
         const auto at = static_cast<int>(bad - game.board.begin());
         return "Cell (" + std::to_string(at / BoardStride) + ", " + std::to_string(at % BoardStride)
-            + ") holds the unknown code " + std::to_string(*bad);
+               + ") holds the unknown code " + std::to_string(*bad);
     }
     return implausibilityOf(game);
 }
@@ -186,15 +184,18 @@ LoadResult decodeSavedGame(std::span<const uint8_t> bytes)
 {
     // A file is read only one byte past a saved game's length, so a longer one gets no count.
     if (bytes.size() > SavedGameFileBytes)
-        return refused("The file is longer than a saved game, which has exactly "
-                       + std::to_string(SavedGameFileBytes) + " bytes");
+        return refused("The file is longer than a saved game, which has exactly " + std::to_string(SavedGameFileBytes)
+                       + " bytes");
     if (bytes.size() < SavedGameFileBytes)
         return refused("The file has only " + std::to_string(bytes.size()) + " bytes, but a saved game has exactly "
                        + std::to_string(SavedGameFileBytes));
     SavedGame game;
     std::size_t at = 0;
-    std::apply([&](auto&... field) { ((field = static_cast<std::remove_cvref_t<decltype(field)>>(getInt32(bytes.data() + 4 * at++))), ...); },
-               headerOf(game));
+    std::apply(
+        [&](auto&... field) {
+            ((field = static_cast<std::remove_cvref_t<decltype(field)>>(getInt32(bytes.data() + 4 * at++))), ...);
+        },
+        headerOf(game));
     std::copy(bytes.begin() + SavedGameHeaderBytes, bytes.end(), game.board.begin());
     if (std::string problem = problemOf(game); !problem.empty())
         return refused(std::move(problem));

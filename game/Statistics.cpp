@@ -24,17 +24,10 @@ void countFinishedGame(GameState& state)
     if (state.arrivedFinished)
         return;
     switch (state.gameResult) {
-    case GameResult::HumanFive:
-        countInto(state, HumanWins);
-        break;
-    case GameResult::ComputerFive:
-        countInto(state, ComputerWins);
-        break;
-    case GameResult::FullBoard:
-        countInto(state, Draws);
-        break;
-    case GameResult::InPlay:
-        break;
+    case GameResult::HumanFive: countInto(state, HumanWins); break;
+    case GameResult::ComputerFive: countInto(state, ComputerWins); break;
+    case GameResult::FullBoard: countInto(state, Draws); break;
+    case GameResult::InPlay: break;
     }
 }
 

@@ -19,7 +19,7 @@ constexpr int BufferFrames = 512;
 // The longest the audio waits for the first frame, should none come (a window shown
 // minimised).
 constexpr int FirstFrameWaitMs = 1000;
-}
+} // namespace
 
 AudioDevice::AudioDevice(Opening when, QObject* parent) : QObject(parent)
 {
@@ -47,7 +47,8 @@ void AudioDevice::startOpening()
     opening_ = std::async(std::launch::async, [this] {
         const AudioOutputFunctions* output = audioOutputModule();
         deviceOpen_ = output != nullptr && output->open(BufferFrames);
-        QMetaObject::invokeMethod(this, [this] { settle(deviceOpen_); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { settle(deviceOpen_); }, Qt::QueuedConnection);
     });
 }
 

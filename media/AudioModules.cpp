@@ -15,8 +15,7 @@ namespace {
 
 // The modules are looked up by name: the executable's run path names their folder
 // (the build's module folder, or the installed one beside the program's).
-template <class Functions>
-const Functions* loadModule(const char* fileName, const char* entry)
+template <class Functions> const Functions* loadModule(const char* fileName, const char* entry)
 {
     void* module = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)

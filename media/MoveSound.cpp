@@ -13,7 +13,8 @@ MoveSound::MoveSound(const AudioDevice& device, const QString& file, std::functi
     : beep_(std::move(beep))
 {
     if (device.isOpening())
-        waitForDevice_ = QObject::connect(&device, &AudioDevice::settled, [this, &device, file] { load(device, file); });
+        waitForDevice_ =
+            QObject::connect(&device, &AudioDevice::settled, [this, &device, file] { load(device, file); });
     else
         load(device, file);
 }

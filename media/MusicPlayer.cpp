@@ -225,9 +225,7 @@ void MusicPlayer::deliverFinished(unsigned playNumber)
 
 std::int64_t MusicPlayer::elapsed() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - startedAt_)
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt_).count();
 }
 
 } // namespace quintora

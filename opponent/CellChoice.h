@@ -4,8 +4,8 @@
 
 #pragma once
 // The inside of the move choice, open to tests and the benchmark.
-#include "core/Position.h"
 #include "core/LineScan.h"
+#include "core/Position.h"
 #include "core/Random.h"
 #include <array>
 #include <cstdint>
@@ -34,7 +34,7 @@ inline constexpr int32_t TieCapacity = MaxBoardSize * MaxBoardSize;
 struct MoveChoiceScratch {
     CandidateList candidates;
     std::array<std::array<int32_t, MaxBoardSize + 1>, MaxBoardSize + 1> windowCount; // [x][y], 1-based
-    std::array<Cell, TieCapacity + 1> ties; // entries 1..tieCount
+    std::array<Cell, TieCapacity + 1> ties;                                          // entries 1..tieCount
     int32_t tieCount;
 };
 
@@ -43,8 +43,7 @@ MoveChoiceScratch& threadScratch();
 
 // Picks among the first n candidates the cell in the most windows, or, when the level's
 // weakening fires, a cell in a lower count. Draws one random number on every call.
-Cell chooseCell(const Position& state, int32_t n, int32_t skillLevel, Random& random,
-                 MoveChoiceScratch& scratch);
+Cell chooseCell(const Position& state, int32_t n, int32_t skillLevel, Random& random, MoveChoiceScratch& scratch);
 
 // 1-based index of the first entry of ties with the fewest empty neighbours.
 int32_t pickTie(const Position& state, const MoveChoiceScratch& scratch);

@@ -61,7 +61,8 @@ bool nearStones(const master::BoardSetup& position, int x, int y)
 {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (const int code = position.at(x + dx, y + dy); code == master::FirstSideCode || code == master::SecondSideCode)
+            if (const int code = position.at(x + dx, y + dy);
+                code == master::FirstSideCode || code == master::SecondSideCode)
                 return true;
     return false;
 }
@@ -178,8 +179,9 @@ std::optional<std::vector<Mistake>> Reviewer::run(const ReviewProgress& progress
         if (const auto& win = wins[i]; win && master::Board::cellAt(moves[i].cell) != win->cell && i + 2 <= count) {
             // The next own turn shows whether the win was still there after the reply.
             if (!wins[i + 2]) {
-                mistakes.push_back({i, win->byFours ? MistakeKind::MissedWinByFours : MistakeKind::MissedWinByThreesAndFours,
-                                    master::Board::gameCell(win->cell)});
+                mistakes.push_back(
+                    {i, win->byFours ? MistakeKind::MissedWinByFours : MistakeKind::MissedWinByThreesAndFours,
+                     master::Board::gameCell(win->cell)});
                 continue;
             }
         }
@@ -203,7 +205,8 @@ std::optional<std::vector<Mistake>> reviewGame(const ReviewRequest& request, con
         return std::vector<Mistake>{};
     for (const auto* stones : {&request.startingStones, &request.moves})
         for (const PlayedMove& move : *stones)
-            if (move.cell.x < 1 || move.cell.y < 1 || move.cell.x > request.boardSize || move.cell.y > request.boardSize)
+            if (move.cell.x < 1 || move.cell.y < 1 || move.cell.x > request.boardSize
+                || move.cell.y > request.boardSize)
                 return std::vector<Mistake>{};
     if (request.moves.empty())
         return std::vector<Mistake>{};

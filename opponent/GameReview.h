@@ -39,7 +39,7 @@ struct ReviewRequest {
     int32_t boardSize = 0;
     std::vector<PlayedMove> startingStones; // on the board before the first move (a loaded snapshot)
     std::vector<PlayedMove> moves;          // in the order played
-    bool computerReviewed = false; // the human's moves are always reviewed
+    bool computerReviewed = false;          // the human's moves are always reviewed
     std::chrono::milliseconds budgetPerPosition{200};
 };
 

@@ -15,9 +15,10 @@ master::BoardSetup masterPosition(const Position& state, uint8_t sideToMove)
     for (int y = 1; y <= state.boardSize; ++y)
         for (int x = 1; x <= state.boardSize; ++x) {
             const uint8_t cell = state.cell(x, y);
-            position.set(x, y, cell == CellHuman || cell == CellComputer ? cell
-                                   : cell == CellEmpty                   ? master::EmptyCode
-                                                                         : master::BlockedCode);
+            position.set(x, y,
+                         cell == CellHuman || cell == CellComputer ? cell
+                         : cell == CellEmpty                       ? master::EmptyCode
+                                                                   : master::BlockedCode);
         }
     return position;
 }

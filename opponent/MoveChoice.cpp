@@ -31,8 +31,7 @@ MoveChoiceScratch& threadScratch()
     return scratch;
 }
 
-Cell chooseCell(const Position& state, int32_t n, int32_t skillLevel, Random& random,
-                 MoveChoiceScratch& scratch)
+Cell chooseCell(const Position& state, int32_t n, int32_t skillLevel, Random& random, MoveChoiceScratch& scratch)
 {
     const int size = state.boardSize;
     auto& counts = scratch.windowCount;
@@ -67,7 +66,7 @@ Cell chooseCell(const Position& state, int32_t n, int32_t skillLevel, Random& ra
         for (int x = 1; x <= size; ++x)
             if (counts[x][y] == wanted)
                 scratch.ties[static_cast<std::size_t>(++scratch.tieCount)] = {static_cast<uint16_t>(x),
-                                                                                  static_cast<uint16_t>(y)};
+                                                                              static_cast<uint16_t>(y)};
     return scratch.ties[static_cast<std::size_t>(pickTie(state, scratch))];
 }
 

@@ -27,26 +27,26 @@
 #include "media/MoveSound.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicSwitches.h"
-#include "ui/dialogs/AboutDialog.h"
 #include "ui/board/Accessibility.h"
-#include "ui/drawn/Artwork.h"
 #include "ui/board/BoardWidget.h"
 #include "ui/board/CellNames.h"
-#include "ui/drawn/ClickArea.h"
-#include "ui/dialogs/ClosingScreen.h"
 #include "ui/board/GameAnnouncer.h"
-#include "ui/play/GameCommands.h"
-#include "ui/menus/LanguageMenu.h"
-#include "ui/menus/MainMenus.h"
 #include "ui/board/MoveNumberBand.h"
 #include "ui/board/NewsNotice.h"
-#include "ui/frame/ScreenFit.h"
-#include "ui/menus/ShortcutKeys.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/ClosingScreen.h"
 #include "ui/dialogs/StatisticsDialog.h"
-#include "ui/menus/TitleMenuBar.h"
+#include "ui/drawn/Artwork.h"
+#include "ui/drawn/ClickArea.h"
+#include "ui/frame/ScreenFit.h"
 #include "ui/frame/WindowBackground.h"
-#include "ui/play/WindowGameView.h"
 #include "ui/frame/WindowShape.h"
+#include "ui/menus/LanguageMenu.h"
+#include "ui/menus/MainMenus.h"
+#include "ui/menus/ShortcutKeys.h"
+#include "ui/menus/TitleMenuBar.h"
+#include "ui/play/GameCommands.h"
+#include "ui/play/WindowGameView.h"
 
 namespace quintora {
 
@@ -66,10 +66,13 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     // The audio libraries load after the first frame, so they do not hold up the window.
     audio_ = std::make_unique<AudioDevice>(AudioDevice::Opening::AfterFirstFrame);
     music_ = std::make_unique<MusicPlayer>(*audio_);
-    connect(music_.get(), &MusicPlayer::finished, this, [this] { restartMusicAtEnd(app_.settings, *music_); },
-            Qt::QueuedConnection);
-    moveSound_ = std::make_unique<MoveSound>(*audio_, app_.dataDir + QStringLiteral("open.wav"), [] { QApplication::beep(); });
-    announcer_ = std::make_unique<GameAnnouncer>(*board_, *news_, app_.state, [this](const char* key) { return text(key); });
+    connect(
+        music_.get(), &MusicPlayer::finished, this, [this] { restartMusicAtEnd(app_.settings, *music_); },
+        Qt::QueuedConnection);
+    moveSound_ =
+        std::make_unique<MoveSound>(*audio_, app_.dataDir + QStringLiteral("open.wav"), [] { QApplication::beep(); });
+    announcer_ =
+        std::make_unique<GameAnnouncer>(*board_, *news_, app_.state, [this](const char* key) { return text(key); });
     view_ = std::make_unique<WindowGameView>(app_, *board_, *announcer_, *moveSound_, *this);
     connect(view_.get(), &WindowGameView::wholeBoardDrawn, this, &MainWindow::placeBoardPanel);
     connect(view_.get(), &WindowGameView::moveNumberDue, this, &MainWindow::updateMoveNumber);
@@ -90,9 +93,8 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     connect(commands_, &GameCommands::skillChanged, this, &MainWindow::setSkillPattern);
     connect(commands_, &GameCommands::layoutChanged, this, &MainWindow::applyFrameLayout);
     connect(commands_, &GameCommands::stoneRefused, this, [this](int x, int y) { announcer_->refusedStone(x, y); });
-    connect(commands_, &GameCommands::thinkingChanged, this, [this](bool thinking) {
-        board_->setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor);
-    });
+    connect(commands_, &GameCommands::thinkingChanged, this,
+            [this](bool thinking) { board_->setCursor(thinking ? Qt::BusyCursor : Qt::PointingHandCursor); });
     connect(menus_, &MainMenus::statisticsRequested, this, &MainWindow::showStatistics);
     connect(menus_, &MainMenus::aboutRequested, this, &MainWindow::showAbout);
     connect(menus_, &MainMenus::helpRequested, this, &MainWindow::openHelp);
@@ -104,7 +106,6 @@ MainWindow::MainWindow(AppContext& app, bool smoothEdges) : QWidget(nullptr), ap
     connect(languages_, &LanguageMenu::textsChanged, this, &MainWindow::applyTexts);
     connect(languages_, &LanguageMenu::failed, commands_, &GameCommands::reportError);
     connect(music_.get(), &MusicPlayer::unavailable, commands_, &GameCommands::switchAudioOffForMissingDevice);
-
 }
 
 MainWindow::~MainWindow() = default;
@@ -189,10 +190,10 @@ void MainWindow::setInitialFrame()
 
 void MainWindow::applyBorderStyle(bool framed)
 {
-    const Qt::WindowFlags flags = framed
-        ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-        : Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint;
+    const Qt::WindowFlags flags = framed ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                               | Qt::WindowCloseButtonHint
+                                         : Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint;
     if (windowFlags() == flags)
         return;
     // Changing the frame recreates the native window: keep its place and visibility.
@@ -232,9 +233,9 @@ void MainWindow::setSkillPattern(int32_t level)
 
 void MainWindow::paintBackground()
 {
-    const WindowBackground painted = paintWindowBackground(size(), skillPattern_, {text(TextKey::GameMenu), text(TextKey::OptionsMenu), text(TextKey::HelpMenu)},
-                                                           layout_.tabOffset, app_.settings.frameStyle,
-                                                           app_.state.boardSize);
+    const WindowBackground painted = paintWindowBackground(
+        size(), skillPattern_, {text(TextKey::GameMenu), text(TextKey::OptionsMenu), text(TextKey::HelpMenu)},
+        layout_.tabOffset, app_.settings.frameStyle, app_.state.boardSize);
     background_ = smoothEdges_ && !layout_.shape.empty() ? cutToShape(painted.picture, layout_.shape) : painted.picture;
     for (std::size_t i = 0; i < titles_.size(); ++i)
         titles_[i]->setGeometry(painted.titleAreas[i]);
@@ -263,7 +264,8 @@ void MainWindow::updateMoveNumber()
 {
     const int top = moveNumberBandTop(app_.settings.frameStyle, app_.state.boardSize, layout_.shapeInset);
     band_->showNumber(app_.state.moveNumber, background_, QRect(0, top, width(), 24));
-    band_->setAccessibleName(app_.state.moveNumber > 0 ? text(TextKey::MoveNumber).arg(app_.state.moveNumber) : QString());
+    band_->setAccessibleName(app_.state.moveNumber > 0 ? text(TextKey::MoveNumber).arg(app_.state.moveNumber)
+                                                       : QString());
     boardPanel_->raise();
 }
 
@@ -278,7 +280,8 @@ QImage MainWindow::bandPicture() const
 StatisticsDialog& MainWindow::statisticsDialog()
 {
     if (statistics_ == nullptr) {
-        statistics_ = new StatisticsDialog(app_.state.stats, [this](const char* key) { return text(key); }, this);
+        statistics_ = new StatisticsDialog(
+            app_.state.stats, [this](const char* key) { return text(key); }, this);
         statistics_->setWindowTitle(dialogCaption(TextKey::Statistics));
     }
     return *statistics_;
@@ -375,7 +378,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         closing_ = true;
         commands_->cancelThinking();
         ClosingScreen closingScreen(app_.dataDir, app_.random, this);
-        closingScreen.setTexts(text(TextKey::Goodbye), text(TextKey::ThankYou) + QLatin1Char(' ') + text(TextKey::ComeBackSoon));
+        closingScreen.setTexts(text(TextKey::Goodbye),
+                               text(TextKey::ThankYou) + QLatin1Char(' ') + text(TextKey::ComeBackSoon));
         closingScreen.exec();
         const QString failure = keepSettings();
         if (!failure.isEmpty())
@@ -403,7 +407,8 @@ QString MainWindow::keepSettings()
     QString failure;
     if (app_.store != nullptr) {
         if (const StoreWrite written = saveSettings(*app_.store, app_.state, app_.settings); !written.ok)
-            failure = text(TextKey::SettingsNotWritten).arg(QDir::toNativeSeparators(app_.store->fileName()), written.reason);
+            failure =
+                text(TextKey::SettingsNotWritten).arg(QDir::toNativeSeparators(app_.store->fileName()), written.reason);
     }
     // Nothing may start the music or a sound any more.
     app_.settings.musicOn = 0;

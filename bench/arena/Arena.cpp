@@ -28,7 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Settings {
-    std::vector<std::string> engines; // two commands
+    std::vector<std::string> engines;  // two commands
     std::vector<std::string> infos[2]; // extra INFO lines of each engine
     int games = 10;
     int size = 15;
@@ -112,8 +112,9 @@ GameEnd playGame(const Settings& settings, int blackEngine, const std::vector<St
     const auto engineOf = [&](int colour) { return colour == 0 ? blackEngine : 1 - blackEngine; };
     for (int colour = 0; colour < 2; ++colour) {
         try {
-            engines.push_back(std::make_unique<EngineProcess>(
-                settings.engines[static_cast<std::size_t>(engineOf(colour))], std::chrono::milliseconds(settings.settleMs)));
+            engines.push_back(
+                std::make_unique<EngineProcess>(settings.engines[static_cast<std::size_t>(engineOf(colour))],
+                                                std::chrono::milliseconds(settings.settleMs)));
         } catch (const std::exception& error) {
             return {1 - engineOf(colour), Reason::Crash, error.what()};
         }
@@ -126,10 +127,9 @@ GameEnd playGame(const Settings& settings, int blackEngine, const std::vector<St
         if (!sent || engine.readAnswer(Clock::now() + std::chrono::seconds(5), answer) != ReadStatus::Line
             || answer != "OK")
             return {1 - engineOf(colour), Reason::Crash, "no OK to START: " + answer};
-        for (const std::string& info :
-             {"INFO timeout_turn " + std::to_string(settings.turnMs), std::string("INFO timeout_match 0"),
-              std::string("INFO max_memory 83886080"), std::string("INFO game_type 1"),
-              "INFO rule " + std::to_string(settings.rule)})
+        for (const std::string& info : {"INFO timeout_turn " + std::to_string(settings.turnMs),
+                                        std::string("INFO timeout_match 0"), std::string("INFO max_memory 83886080"),
+                                        std::string("INFO game_type 1"), "INFO rule " + std::to_string(settings.rule)})
             engine.send(info);
         for (const std::string& info : settings.infos[engineOf(colour)])
             engine.send("INFO " + info);
@@ -161,15 +161,16 @@ GameEnd playGame(const Settings& settings, int blackEngine, const std::vector<St
         seen[colour] = true;
         std::string answer;
         // Wait past the limit, so that a late answer is told from a lost one.
-        const auto status = delivered
-                                ? process.readAnswer(sent + std::chrono::milliseconds(settings.turnMs * 2 + 1000), answer)
-                                : ReadStatus::Closed;
+        const auto status =
+            delivered ? process.readAnswer(sent + std::chrono::milliseconds(settings.turnMs * 2 + 1000), answer)
+                      : ReadStatus::Closed;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
         if (status == ReadStatus::Closed)
             return {1 - engine, Reason::Crash, "move " + std::to_string(move + 1)};
         tallies[static_cast<std::size_t>(engine)].moveMs.push_back(ms);
         if (status == ReadStatus::TimedOut || ms > settings.turnMs + settings.graceMs)
-            return {1 - engine, Reason::Time, "move " + std::to_string(move + 1) + " took " + std::to_string(ms) + " ms"};
+            return {1 - engine, Reason::Time,
+                    "move " + std::to_string(move + 1) + " took " + std::to_string(ms) + " ms"};
         int x = 0;
         int y = 0;
         if (!readCell(answer, size, x, y) || board.at(x + 1, y + 1) != master::EmptyCode)

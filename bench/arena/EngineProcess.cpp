@@ -107,7 +107,8 @@ ReadStatus EngineProcess::readAnswer(std::chrono::steady_clock::time_point until
                 return ReadStatus::Line;
             }
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return ReadStatus::TimedOut;
         pollfd wait{output_, POLLIN, 0};

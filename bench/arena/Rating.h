@@ -9,8 +9,8 @@
 namespace quintora::arena {
 
 struct EloEstimate {
-    double elo = 0;   // of the engine whose result was given; +-infinity for a clean sweep
-    double low = 0;   // the 95% interval (Wilson's, on the score), finite for any result
+    double elo = 0; // of the engine whose result was given; +-infinity for a clean sweep
+    double low = 0; // the 95% interval (Wilson's, on the score), finite for any result
     double high = 0;
 };
 

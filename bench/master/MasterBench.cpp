@@ -57,7 +57,10 @@ void solvePuzzle(benchmark::State& state)
         benchmark::DoNotOptimize(engine.chooseMove(puzzle.position, milliseconds(2000), cancel));
     }
 }
-BENCHMARK(solvePuzzle)->DenseRange(0, static_cast<int>(test::puzzles().size()) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(solvePuzzle)
+    ->DenseRange(0, static_cast<int>(test::puzzles().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The search must end before its budget; the counter is the latest end seen, in ms after it
 // (negative: time to spare).

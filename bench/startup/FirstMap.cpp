@@ -102,7 +102,8 @@ int main(int argc, char** argv)
     std::this_thread::sleep_for(std::chrono::duration<double>(cpuSeconds));
     const long ticks = cpuTicks(child) - ticksBefore;
     const double cpuPercent =
-        cpuSeconds > 0 ? 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / cpuSeconds : 0;
+        cpuSeconds > 0 ? 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / cpuSeconds
+                       : 0;
 
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

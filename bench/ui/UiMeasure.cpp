@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "ResidentMemory.h"
+#include "core/Position.h"
 #include "files/AppContext.h"
 #include "files/DataPaths.h"
-#include "core/Position.h"
+#include "ui/MainWindow.h"
 #include "ui/frame/DesktopCompositing.h"
 #include "ui/play/GameCommands.h"
-#include "ui/MainWindow.h"
 
 namespace {
 

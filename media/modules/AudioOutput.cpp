@@ -35,8 +35,8 @@ void* musicContext = nullptr;
 std::int16_t clampedSum(std::int16_t a, std::int16_t b)
 {
     const int sum = a + b;
-    return static_cast<std::int16_t>(std::clamp<int>(sum, std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<int>(sum, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 void SDLCALL mix(void*, Uint8* stream, int bytes)
@@ -58,8 +58,7 @@ void SDLCALL mix(void*, Uint8* stream, int bytes)
 }
 
 // Runs `change` while the audio thread is outside its callback.
-template <class Change>
-void locked(Change change)
+template <class Change> void locked(Change change)
 {
     SDL_LockAudioDevice(device);
     change();
@@ -108,8 +107,8 @@ void* loadSound(const char* path)
     if (SDL_LoadWAV(path, &fileFormat, &buffer, &length) == nullptr)
         return nullptr;
     SDL_AudioCVT convert;
-    const int needed = SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
-                                         Channels, SampleRate);
+    const int needed = SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq,
+                                         AUDIO_S16SYS, Channels, SampleRate);
     auto* sound = new Sound;
     if (needed >= 0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));

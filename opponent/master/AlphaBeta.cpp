@@ -242,8 +242,8 @@ int AlphaBeta::searchRoot(int depth, int margin)
     return best;
 }
 
-int AlphaBeta::run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin,
-                   const int* rootCells, int rootCount)
+int AlphaBeta::run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin, const int* rootCells,
+                   int rootCount)
 {
     board_ = &board;
     deadline_ = &deadline;

@@ -41,8 +41,8 @@ public:
     // exact scores. Returns the depth of the last iteration that finished at least its first
     // move (0: none did, the root moves keep their order); when the deadline cut it, the
     // moves it finished come first.
-    int run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin,
-            const int* rootCells, int rootCount);
+    int run(Board& board, Deadline& deadline, double lastStart, int maxDepth, int margin, const int* rootCells,
+            int rootCount);
 
     const RootMove* rootMoves() const { return root_.data(); }
     int rootCount() const { return rootCount_; }

@@ -33,7 +33,8 @@ std::array<std::array<uint64_t, GridCells>, 2> MakeZobristKeys()
 }
 
 // The flags one shape gives by itself; two fours in different lines also make an open four.
-constexpr std::array<uint8_t, ShapeCount> ShapeFlags{0, 0, 0, 0, MakesThree, MakesFour, MakesFour | MakesOpenFour, MakesFive};
+constexpr std::array<uint8_t, ShapeCount> ShapeFlags{
+    0, 0, 0, 0, MakesThree, MakesFour, MakesFour | MakesOpenFour, MakesFive};
 
 uint8_t FlagsOf(const std::array<Shape, 4>& shapes)
 {

@@ -38,7 +38,9 @@ Clock::time_point share(Clock::time_point start, Clock::time_point end, double s
 
 class MasterEngine::Search {
 public:
-    Search(std::size_t tableBytes, Random seeded, Rule winRule) : alphaBeta(tableBytes), random(seeded), rule(winRule) {}
+    Search(std::size_t tableBytes, Random seeded, Rule winRule) : alphaBeta(tableBytes), random(seeded), rule(winRule)
+    {
+    }
 
     SearchResult choose(const BoardSetup& position, std::chrono::milliseconds budget, const std::atomic<bool>& cancel,
                         int maxDepth, uint64_t nodeBudget);
@@ -126,7 +128,8 @@ int MasterEngine::Search::withoutRefutedMoves(Deadline& deadline, int* cells, in
         const bool refuted =
             threatWin(Threats::Fours, RefutationDepth, deadline.end(), deadline.cancelFlag(), RefutationNodeLimit) >= 0
             || threatWin(Threats::FoursAndThrees, ThreesDepth, deadline.end(), deadline.cancelFlag(),
-                         RefutationNodeLimit) >= 0;
+                         RefutationNodeLimit)
+                   >= 0;
         board.undoMove();
         if (!refuted)
             cells[kept++] = cell;
@@ -176,9 +179,8 @@ SearchResult MasterEngine::Search::choose(const BoardSetup& position, std::chron
                                    std::min(FoursNodeLimit, nodesUpTo(OwnFoursShare)));
         cell >= 0)
         return finish(cell, true);
-    if (const int cell =
-            threatWin(Threats::FoursAndThrees, ThreesDepth, share(start, end, OwnThreesShare), cancel,
-                      std::min(ThreesNodeLimit, nodesUpTo(OwnThreesShare)));
+    if (const int cell = threatWin(Threats::FoursAndThrees, ThreesDepth, share(start, end, OwnThreesShare), cancel,
+                                   std::min(ThreesNodeLimit, nodesUpTo(OwnThreesShare)));
         cell >= 0)
         return finish(cell, true);
 

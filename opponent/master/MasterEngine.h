@@ -7,8 +7,8 @@
 // over a few candidate moves, within a time budget. One object is used by one thread at a
 // time; its memory is allocated once, when it is made.
 #include "core/Random.h"
-#include "opponent/master/Deadline.h"
 #include "opponent/master/BoardSetup.h"
+#include "opponent/master/Deadline.h"
 #include <atomic>
 #include <chrono>
 #include <cstddef>

@@ -18,7 +18,9 @@ constexpr std::array<uint8_t, 5> AttackTiers{MakesOpenFour, MakesFourThree, Make
 
 } // namespace
 
-ThreatSearch::ThreatSearch() : proven_(std::make_unique<Proven[]>(std::size_t{1} << ProvenBits)) {}
+ThreatSearch::ThreatSearch() : proven_(std::make_unique<Proven[]>(std::size_t{1} << ProvenBits))
+{
+}
 
 int ThreatSearch::findWin(Board& board, Threats threats, int depth, Deadline& deadline, uint64_t nodeLimit)
 {
@@ -138,9 +140,8 @@ bool ThreatSearch::attack(int depth, int ply)
                 firstMove_ = board.findFlagged(attacker, MakesOpenFour);
             return true;
         }
-        const uint8_t wanted = threats_ == Threats::Fours
-                                   ? MakesFour
-                                   : MakesFour | MakesThree | MakesFourThree | MakesDoubleThree;
+        const uint8_t wanted =
+            threats_ == Threats::Fours ? MakesFour : MakesFour | MakesThree | MakesFourThree | MakesDoubleThree;
         count = collect(attacker, wanted, ply, MaxAttacks);
         if (count < 0)
             count = MaxAttacks;

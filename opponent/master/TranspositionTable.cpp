@@ -45,8 +45,12 @@ void TranspositionTable::store(uint64_t key, int score, int move, int depth, Bou
     if (entry.key == key || entry.age != age_ || depth >= entry.depth) {
         if (move < 0 && entry.key == key)
             move = entry.move;
-        entry = {key, static_cast<int16_t>(score), static_cast<int16_t>(move), static_cast<int8_t>(std::min(depth, 127)),
-                 bound, age_};
+        entry = {key,
+                 static_cast<int16_t>(score),
+                 static_cast<int16_t>(move),
+                 static_cast<int8_t>(std::min(depth, 127)),
+                 bound,
+                 age_};
     }
 }
 

@@ -51,7 +51,8 @@ void ManagerInfo::apply(std::string_view keyAndValue)
     if (gap == std::string_view::npos)
         return;
     std::string key(keyAndValue.substr(0, gap));
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto value = ReadNumber(keyAndValue.substr(gap));
     if (!value)
         return;

@@ -44,7 +44,7 @@ private:
     int64_t timeoutMatch_ = 0; // 0: no limit
     std::optional<int64_t> timeLeft_;
     int64_t spent_ = 0;
-    int64_t lateness_ = 0; // recent overrun of the budget, halved by every move on time
+    int64_t lateness_ = 0;  // recent overrun of the budget, halved by every move on time
     bool starved_ = false;  // the last move got less than half a processor
     int64_t maxMemory_ = 0; // 0: no limit
     std::optional<uint64_t> maxNodes_;

@@ -282,8 +282,9 @@ void Session::boardLine(std::string_view line, std::ostream& out)
         return;
     }
     // A blocked cell takes the border's code: no line runs through it and no move goes there.
-    state_->cell(static_cast<int>(x) + 1, static_cast<int>(y) + 1) =
-        who == OwnStone ? CellComputer : who == OpponentStone ? CellHuman : CellBorder;
+    state_->cell(static_cast<int>(x) + 1, static_cast<int>(y) + 1) = who == OwnStone        ? CellComputer
+                                                                     : who == OpponentStone ? CellHuman
+                                                                                            : CellBorder;
 }
 
 void Session::answerMove(std::ostream& out)

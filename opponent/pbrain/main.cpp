@@ -15,8 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto clock = std::chrono::system_clock::now().time_since_epoch().count();
-    quintora::pbrain::Session session(options->skillLevel,
-                                      options->seed.value_or(static_cast<uint32_t>(clock)));
+    quintora::pbrain::Session session(options->skillLevel, options->seed.value_or(static_cast<uint32_t>(clock)));
     std::ios::sync_with_stdio(false);
     quintora::pbrain::run(std::cin, std::cout, session);
     return 0;

@@ -78,10 +78,8 @@ TEST_F(LanguageStartup, StoredLanguageThatCannotBeReadStartsInEnglishAfterItsMes
     // A readable language file, but outside the languages folder.
     ASSERT_TRUE(QFile::copy(QUINTORA_DATA_DIR "Languages/Deutsch.lng", data.filePath("Outside.lng")));
     const std::pair<QString, QString> stored[] = {
-        {"missing", "Languages\\Klingon.lng"},
-        {"a folder", "Languages\\Folder.lng"},
-        {"a FIFO", "Languages\\Fifo.lng"},
-        {"outside by ..", "Languages\\..\\Outside.lng"},
+        {"missing", "Languages\\Klingon.lng"}, {"a folder", "Languages\\Folder.lng"},
+        {"a FIFO", "Languages\\Fifo.lng"},     {"outside by ..", "Languages\\..\\Outside.lng"},
         {"outside, no folder", "Outside.lng"},
     };
     for (const auto& [what, lang] : stored) {

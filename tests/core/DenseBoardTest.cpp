@@ -58,7 +58,8 @@ TEST(DenseBoard, ScanListsEveryEntryOfTheLargestField)
     };
     // The lattice puts exactly one computer stone in every window of every direction, the
     // position with the most entries of all: four for each of the 4092 windows.
-    const Case cases[] = {{"lattice", 0, 0}, {"half full", 50, 7}, {"two thirds full", 67, 11}, {"quarter full", 25, 3}};
+    const Case cases[] = {
+        {"lattice", 0, 0}, {"half full", 50, 7}, {"two thirds full", 67, 11}, {"quarter full", 25, 3}};
     auto list = std::make_unique<CandidateList>();
     for (const Case& c : cases) {
         auto state = newBoard(MaxBoardSize);

@@ -21,10 +21,14 @@ struct Line {
 
 // Every direction in the middle of the field and running into its edge or corner.
 constexpr Line Lines[] = {
-    {"horizontal", 3, 4, 1, 0},       {"horizontal at the edge", 6, 10, 1, 0},
-    {"vertical", 4, 2, 0, 1},         {"vertical at the edge", 1, 6, 0, 1},
-    {"falling", 2, 3, 1, 1},          {"falling into the corner", 6, 6, 1, 1},
-    {"rising", 2, 8, 1, -1},          {"rising into the corner", 6, 5, 1, -1},
+    {"horizontal", 3, 4, 1, 0},
+    {"horizontal at the edge", 6, 10, 1, 0},
+    {"vertical", 4, 2, 0, 1},
+    {"vertical at the edge", 1, 6, 0, 1},
+    {"falling", 2, 3, 1, 1},
+    {"falling into the corner", 6, 6, 1, 1},
+    {"rising", 2, 8, 1, -1},
+    {"rising into the corner", 6, 5, 1, -1},
     {"rising from the corner", 1, 10, 1, -1},
 };
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardFixtures.h"
 #include "core/LineScan.h"
+#include "BoardFixtures.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <utility>
@@ -58,13 +58,22 @@ TEST(ScanWindows, RunsOfStonesMatchTheWindowsTheyFill)
     };
     const Case cases[] = {
         // Only the row window matches four; the five's own window is no longer a four.
-        {"five filling a row of the smallest field", 5, CellHuman, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}},
+        {"five filling a row of the smallest field",
+         5,
+         CellHuman,
+         {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}},
          {{CellHuman, 5, 1}, {CellComputer, 5, 0}, {CellHuman, 4, 0}}},
         {"corner stone lies in three windows only", 10, CellHuman, {{1, 1}}, {{CellHuman, 1, 12}}},
         // Windows of four still reach out from both ends of the run.
-        {"six in a row is a five", 10, CellHuman, {{2, 9}, {3, 8}, {4, 7}, {5, 6}, {6, 5}, {7, 4}},
+        {"six in a row is a five",
+         10,
+         CellHuman,
+         {{2, 9}, {3, 8}, {4, 7}, {5, 6}, {6, 5}, {7, 4}},
          {{CellHuman, 5, 1}, {CellHuman, 4, 2}}},
-        {"five without any four counts no four", 5, CellComputer, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}},
+        {"five without any four counts no four",
+         5,
+         CellComputer,
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}},
          {{CellComputer, 5, 1}, {CellComputer, 4, 0}}},
     };
     for (const Case& c : cases) {
@@ -114,9 +123,10 @@ TEST(ScanWindows, WindowsHoldingBothSidesNeverMatch)
     EXPECT_EQ(scanWindows(*state, CellHuman, 2, list), 0);
     // For the computer only column 5 and the rising diagonal count, not the row.
     const auto counts = multiplicity(list, scanWindows(*state, CellComputer, 1, list));
-    EXPECT_EQ(counts, (std::map<std::pair<int, int>, int>{
-                          {{5, 2}, 1}, {{5, 3}, 1}, {{5, 4}, 1}, {{5, 5}, 1},
-                          {{4, 2}, 1}, {{3, 3}, 1}, {{2, 4}, 1}, {{1, 5}, 1}}));
+    EXPECT_EQ(
+        counts,
+        (std::map<std::pair<int, int>, int>{
+            {{5, 2}, 1}, {{5, 3}, 1}, {{5, 4}, 1}, {{5, 5}, 1}, {{4, 2}, 1}, {{3, 3}, 1}, {{2, 4}, 1}, {{1, 5}, 1}}));
 }
 
 TEST(ScanWindows, EdgeFourHasOneCompletingCell)

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardFixtures.h"
 #include "core/WinningLine.h"
+#include "BoardFixtures.h"
 #include <gtest/gtest.h>
 
 namespace quintora::test {
@@ -14,8 +14,8 @@ Calls marksOf(const Position& position, int x, int y)
 {
     Calls marks;
     for (const WinningLine& line : findWinningLines(position, x, y))
-        marks.push_back("dl " + std::to_string(line.x1) + "," + std::to_string(line.y1) + " " + std::to_string(line.x2) + ","
-                        + std::to_string(line.y2));
+        marks.push_back("dl " + std::to_string(line.x1) + "," + std::to_string(line.y1) + " " + std::to_string(line.x2)
+                        + "," + std::to_string(line.y2));
     return marks;
 }
 
@@ -36,13 +36,36 @@ TEST(WinningLines, MarksEveryRunOfFiveOrMoreThroughTheCell)
         {"rising diagonal", {{2, 6}, {3, 5}, {4, 4}, {5, 3}, {6, 2}}, {}, {4, 4}, {"dl 2,6 6,2"}},
         {"along the last column", {{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}}, {}, {10, 1}, {"dl 10,1 10,5"}},
         {"all four directions, vertical first",
-         {{5, 3}, {5, 4}, {5, 6}, {5, 7}, {3, 5}, {4, 5}, {6, 5}, {7, 5},
-          {3, 3}, {4, 4}, {6, 6}, {7, 7}, {3, 7}, {4, 6}, {6, 4}, {7, 3}, {5, 5}},
-         {}, {5, 5}, {"dl 5,3 5,7", "dl 3,5 7,5", "dl 3,3 7,7", "dl 3,7 7,3"}},
+         {{5, 3},
+          {5, 4},
+          {5, 6},
+          {5, 7},
+          {3, 5},
+          {4, 5},
+          {6, 5},
+          {7, 5},
+          {3, 3},
+          {4, 4},
+          {6, 6},
+          {7, 7},
+          {3, 7},
+          {4, 6},
+          {6, 4},
+          {7, 3},
+          {5, 5}},
+         {},
+         {5, 5},
+         {"dl 5,3 5,7", "dl 3,5 7,5", "dl 3,3 7,7", "dl 3,7 7,3"}},
         {"a four across the five is not marked",
-         {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {3, 1}, {3, 2}, {3, 4}}, {}, {3, 3}, {"dl 1,3 5,3"}},
+         {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {3, 1}, {3, 2}, {3, 4}},
+         {},
+         {3, 3},
+         {"dl 1,3 5,3"}},
         {"the other side's stone ends the run",
-         {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {7, 5}}, {{6, 5}}, {1, 5}, {"dl 1,5 5,5"}},
+         {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {7, 5}},
+         {{6, 5}},
+         {1, 5},
+         {"dl 1,5 5,5"}},
         {"computer's five", {}, {{4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}}, {4, 10}, {"dl 4,6 4,10"}},
         {"four only", {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {}, {4, 1}, {}},
     };

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/banner/BannerPacker.h"
 #include "files/BannerFile.h"
+#include "tools/banner/BannerPacker.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,8 @@ TEST_F(BannerFileTest, NumbersOutsideTheIndexExtractNothing)
 {
     write(twoGroups());
     const BannerIndex index = loadBannerIndex(file_);
-    const std::vector<std::pair<int32_t, int32_t>> outside = {
-        {0, 1}, {-1, 1}, {3, 1}, {INT_MIN, 1}, {INT_MAX, 1}, {1, 0}, {1, 4}, {1, -1}, {2, 2}, {2, INT_MAX}};
+    const std::vector<std::pair<int32_t, int32_t>> outside = {{0, 1}, {-1, 1}, {3, 1},  {INT_MIN, 1}, {INT_MAX, 1},
+                                                              {1, 0}, {1, 4},  {1, -1}, {2, 2},       {2, INT_MAX}};
     for (const auto& [group, image] : outside)
         EXPECT_TRUE(extractBanner(file_, index, group, image).empty()) << group << "/" << image;
     EXPECT_EQ(index.group(0), nullptr);
@@ -181,8 +181,7 @@ const MalformedCase malformedCases[] = {
     {"NegativeGroupCount", [] { return goodGroupThen(-1); }, 0, "group count -1 outside 0..100"},
     {"GroupCountAboveLimit", [] { return goodGroupThen(101); }, 0, "group count 101 outside 0..100"},
     {"TooShortForGroupCount", [] { return bytes("\x01\x00"); }, 0, "too short for a group count"},
-    {"GroupWithoutImage", [] { return secondGroupWithImageCount(0); }, 1,
-     "group 2: image count 0, at least 1 needed"},
+    {"GroupWithoutImage", [] { return secondGroupWithImageCount(0); }, 1, "group 2: image count 0, at least 1 needed"},
     {"NegativeImageCount", [] { return secondGroupWithImageCount(-3); }, 1,
      "group 2: image count -3, at least 1 needed"},
     {"MoreImagesAnnouncedThanStored", [] { return secondGroupWithImageCount(INT_MAX); }, 1,

@@ -54,7 +54,9 @@ TEST_F(PathTree, AppDirChoosesTheFolderHoldingTheData)
         {"installed as a game", {"usr/games/", "usr/share/quintora/Languages/"}, "usr/games", "usr/share/quintora/"},
         {"games with its own data", {"usr/games/Languages/", "usr/share/quintora/"}, "usr/games", "usr/games/"},
         {"only a folder named bin or games counts", {"usr/lib/", "usr/share/quintora/"}, "usr/lib", "usr/lib/"},
-        {"a file is not the languages folder", {"usr/bin/Languages", "usr/share/quintora/"}, "usr/bin",
+        {"a file is not the languages folder",
+         {"usr/bin/Languages", "usr/share/quintora/"},
+         "usr/bin",
          "usr/share/quintora/"},
     };
     for (const Case& c : cases) {

@@ -28,28 +28,28 @@ Texts loadedTexts(std::string_view bytes)
 TEST(LanguageFileLookup, KeyValueRules)
 {
     const Texts texts = loadedTexts("S2=New game\r\n"
-                               "s3=a=b\r\n"
-                               "s4=\r\n"
-                               "s5=first\r\n"
-                               "s5=second\r\n"
-                               "s6 = spaced \r\n"
-                               "a comment without equals sign\r\n"
-                               "s7\r\n"
-                               "=orphan\r\n"
-                               "s8=  keep  spaces  \r\n");
+                                    "s3=a=b\r\n"
+                                    "s4=\r\n"
+                                    "s5=first\r\n"
+                                    "s5=second\r\n"
+                                    "s6 = spaced \r\n"
+                                    "a comment without equals sign\r\n"
+                                    "s7\r\n"
+                                    "=orphan\r\n"
+                                    "s8=  keep  spaces  \r\n");
     struct Case {
         const char* key;
         const char* expected;
     } const cases[] = {
-        {"s2", "New game"},          // key compared without case
+        {"s2", "New game"}, // key compared without case
         {"S2", "New game"},
-        {"s3", "a=b"},               // only the first "=" separates
-        {"s4", ""},                  // present but empty
-        {"s5", "first"},             // the first of two lines wins
-        {"s6", ""},                  // "s6 " is another key: nothing is trimmed
+        {"s3", "a=b"},   // only the first "=" separates
+        {"s4", ""},      // present but empty
+        {"s5", "first"}, // the first of two lines wins
+        {"s6", ""},      // "s6 " is another key: nothing is trimmed
         {"s6 ", " spaced "},
-        {"s7", ""},                  // a line without "=" matches no key
-        {"s1", ""},                  // missing key
+        {"s7", ""}, // a line without "=" matches no key
+        {"s1", ""}, // missing key
         {"", "orphan"},
         {"s8", "  keep  spaces  "},
         {"a comment without equals sign", ""},
@@ -106,9 +106,17 @@ TEST(LanguageFileFormat, CharacterSets)
         std::string bytes;
         std::string expectedValue;
     } const cases[] = {
-        {"UTF-8 kept", "s1=Fran\xC3\xA7" "ais", "Fran\xC3\xA7" "ais"},
+        {"UTF-8 kept",
+         "s1=Fran\xC3\xA7"
+         "ais",
+         "Fran\xC3\xA7"
+         "ais"},
         {"Cyrillic UTF-8 kept", "s1=\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"},
-        {"Latin-1 converted", "s1=Fran\xE7" "ais", "Fran\xC3\xA7" "ais"},
+        {"Latin-1 converted",
+         "s1=Fran\xE7"
+         "ais",
+         "Fran\xC3\xA7"
+         "ais"},
         {"Latin-1 high bytes", "s1=\xFF\xA0\x80", "\xC3\xBF\xC2\xA0\xC2\x80"},
         // One stray byte makes the whole file Latin-1, including bytes that looked like UTF-8.
         {"mixed falls back to Latin-1", "s1=\xC3\xA7\xE7", "\xC3\x83\xC2\xA7\xC3\xA7"},
@@ -127,8 +135,8 @@ protected:
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path()
-            / ("quintora-lng-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               / ("quintora-lng-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -203,7 +211,8 @@ TEST_F(LanguageFileOnDisk, OverlongLinesAreCutAtACharacterAndCounted)
         {"at the limit", std::string(MaxLanguageLineBytes, 'a'), MaxLanguageLineBytes, 0},
         {"one byte over", std::string(MaxLanguageLineBytes + 1, 'a'), MaxLanguageLineBytes, 1},
         {"a mebibyte", std::string(1024 * 1024 - 10, 'a'), MaxLanguageLineBytes, 1},
-        {"a character across the limit", std::string(MaxLanguageLineBytes - 1, 'a') + euro, MaxLanguageLineBytes - 1, 1},
+        {"a character across the limit", std::string(MaxLanguageLineBytes - 1, 'a') + euro, MaxLanguageLineBytes - 1,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +238,9 @@ TEST_F(LanguageFileOnDisk, ByteZeroMakesAHugeFileReadable)
 TEST_F(LanguageFileOnDisk, NonAsciiFileName)
 {
     Texts texts;
-    EXPECT_TRUE(texts.loadFromFile(write("Fran\xC3\xA7" "ais.lng", "s1=Jeu")));
+    EXPECT_TRUE(texts.loadFromFile(write("Fran\xC3\xA7"
+                                         "ais.lng",
+                                         "s1=Jeu")));
     EXPECT_EQ(texts.lookup("s1"), "Jeu");
 }
 
@@ -242,9 +253,18 @@ TEST(LanguageNames, LanguageNameOf)
         {"ENGLISH.LNG", "English"},
         {"english.lng", "English"},
         {"deutsch.lng", "Deutsch"},
-        {"Fran\xC3\xA7" "ais.lng", "Fran\xC3\xA7" "ais"},
-        {"FRAN\xC3\x87" "AIS.LNG", "Fran\xC3\x87" "ais"}, // only A-Z change case
-        {"\xC3\xA9" "cole.lng", "\xC3\xA9" "cole"},     // a non-ASCII first letter stays
+        {"Fran\xC3\xA7"
+         "ais.lng",
+         "Fran\xC3\xA7"
+         "ais"},
+        {"FRAN\xC3\x87"
+         "AIS.LNG",
+         "Fran\xC3\x87"
+         "ais"}, // only A-Z change case
+        {"\xC3\xA9"
+         "cole.lng",
+         "\xC3\xA9"
+         "cole"},                                                                     // a non-ASCII first letter stays
         {"Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t.lng", "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t"}, // each word keeps its capital
         {"tieng viet.lng", "Tieng Viet"},
         {"EN  GB.lng", "En  Gb"},
@@ -287,14 +307,15 @@ TEST(LanguageNames, WithoutAccelerator)
     } const cases[] = {
         {"S&tatistics", "Statistics"},
         {"&About Quintora", "About Quintora"},
-        {"\xE6\x88\x98\xE7\xBB\xA9(&T)", "\xE6\x88\x98\xE7\xBB\xA9"},                 // the bracketed letter goes
-        {"Quintora \xE3\x81\xAB\xE3\x81\xA4\xE3\x81\x84\xE3\x81\xA6(&A)", "Quintora \xE3\x81\xAB\xE3\x81\xA4\xE3\x81\x84\xE3\x81\xA6"},
+        {"\xE6\x88\x98\xE7\xBB\xA9(&T)", "\xE6\x88\x98\xE7\xBB\xA9"}, // the bracketed letter goes
+        {"Quintora \xE3\x81\xAB\xE3\x81\xA4\xE3\x81\x84\xE3\x81\xA6(&A)",
+         "Quintora \xE3\x81\xAB\xE3\x81\xA4\xE3\x81\x84\xE3\x81\xA6"},
         {"Save(&S)...", "Save..."},
         {"(&A)(&B)x", "x"},
         {"((&A))", "()"},
-        {"Rock (&& roll)", "Rock ( roll)"},                // no letter in the brackets: only the marks go
+        {"Rock (&& roll)", "Rock ( roll)"}, // no letter in the brackets: only the marks go
         {"(&AB)", "(AB)"},
-        {"(&\xC3\xA9)", "(\xC3\xA9)"},                            // only a one-byte letter is a bracketed mark
+        {"(&\xC3\xA9)", "(\xC3\xA9)"}, // only a one-byte letter is a bracketed mark
         {"(&", "("},
         {"", ""},
     };

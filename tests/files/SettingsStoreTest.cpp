@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "files/SettingsStore.h"
-#include "QtPrinters.h"
 #include "EnumPrinters.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,8 @@ TEST_F(SettingsStoreTest, EmptyStoreGivesDefaults)
 
 TEST_F(SettingsStoreTest, SavedValuesComeBackAtTheNextStart)
 {
-    const std::string lang = "languages\\Fran\xC3\xA7" "ais, \"x\"=y.lng";
+    const std::string lang = "languages\\Fran\xC3\xA7"
+                             "ais, \"x\"=y.lng";
     setAll(-3, lang);
     ASSERT_TRUE(save());
     setAll(100, "changed");
@@ -151,11 +152,11 @@ TEST_F(SettingsStoreTest, ValuesOfTheWrongKindGetTheirDefaults)
                    "Skin=1.5\n"
                    "Form=4294967296\n"
                    "Music=true\n"
-                   "Lang=a, b\n"        // a list, not one string
-                   "Sound=-7\n"         // of the right kind: the first show judges its range
+                   "Lang=a, b\n" // a list, not one string
+                   "Sound=-7\n"  // of the right kind: the first show judges its range
                    "s0=0x10\n"
                    "s1=2147483647\n"
-                   "s2=-2147483648\n"   // no count of games is below 0
+                   "s2=-2147483648\n" // no count of games is below 0
                    "s3=2147483648\n");
     setAll(50, "x");
     ASSERT_TRUE(load());
@@ -183,7 +184,11 @@ TEST_F(SettingsStoreTest, ClosingAddsThisRunsCountsToTheCountersStoredByThen)
         Counts stored;        // the counters after this run closed
     };
     const Case cases[] = {
-        {"another run added two games", "s0=5\ns1=2\ns2=2\ns3=1\n", "s0=7\ns1=2\ns2=4\ns3=1\n", {1, 1, 0, 0}, {8, 3, 4, 1}},
+        {"another run added two games",
+         "s0=5\ns1=2\ns2=2\ns3=1\n",
+         "s0=7\ns1=2\ns2=4\ns3=1\n",
+         {1, 1, 0, 0},
+         {8, 3, 4, 1}},
         {"no other run", "s0=5\ns1=2\ns2=2\ns3=1\n", "", {2, 0, 1, 1}, {7, 2, 3, 2}},
         {"nothing stored before", "", "", {1, 0, 0, 1}, {1, 0, 0, 1}},
         {"the other run made the store", "", "s0=3\ns1=3\n", {1, 0, 1, 0}, {4, 3, 1, 0}},
@@ -202,7 +207,8 @@ TEST_F(SettingsStoreTest, ClosingAddsThisRunsCountsToTheCountersStoredByThen)
             // A later time than this run's read, as the other run's write would have.
             QFile file(storePath());
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+            ASSERT_TRUE(
+                file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
         }
         state_->countedThisRun = c.counted;
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "QtPrinters.h"
 #include "files/DataPaths.h"
 #include "files/LanguageFile.h"
 #include "files/TextKeys.h"
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ const QString LanguagesDir = QStringLiteral(QUINTORA_DATA_DIR "/Languages");
 Texts load(const QString& name)
 {
     Texts texts;
-    EXPECT_TRUE(texts.loadFromFile(QFileInfo(QDir(LanguagesDir).filePath(name)).filesystemFilePath())) << name.toStdString();
+    EXPECT_TRUE(texts.loadFromFile(QFileInfo(QDir(LanguagesDir).filePath(name)).filesystemFilePath()))
+        << name.toStdString();
     return texts;
 }
 
@@ -56,9 +57,17 @@ QChar accelerator(const std::string& caption)
 TEST(ShippedLanguages, TheElevenLanguagesAreListedUnderTheirOwnNamesInByteOrder)
 {
     const LanguageMenuNames found = findLanguageNames(QStringLiteral(QUINTORA_DATA_DIR));
-    const QStringList expected = {"Deutsch", "English", "Espa\u00f1ol", "Fran\u00e7ais", "Polski", "Russian",
-                                  "Ti\u1ebfng Vi\u1ec7t", "\u010ce\u0161tina", "\u65e5\u672c\u8a9e",
-                                  "\u7b80\u4f53\u4e2d\u6587", "\ud55c\uad6d\uc5b4"};
+    const QStringList expected = {"Deutsch",
+                                  "English",
+                                  "Espa\u00f1ol",
+                                  "Fran\u00e7ais",
+                                  "Polski",
+                                  "Russian",
+                                  "Ti\u1ebfng Vi\u1ec7t",
+                                  "\u010ce\u0161tina",
+                                  "\u65e5\u672c\u8a9e",
+                                  "\u7b80\u4f53\u4e2d\u6587",
+                                  "\ud55c\uad6d\uc5b4"};
     EXPECT_EQ(found.names, expected);
     // Each name is its file's name as written (composed, as Debian and Windows keep it), so a
     // language chosen from the menu finds its file on a file system that tells case apart.
@@ -100,12 +109,12 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
             EXPECT_EQ(texts.lookup(key).find('&'), std::string::npos) << key;
         // Screen readers read the spoken texts as they stand; the place of a cell goes into %1.
         const std::pair<const char*, bool> spoken[] = {
-            {TextKey::YourStone, false}, {TextKey::ComputersStone, false}, {TextKey::EmptyCell, false},
-            {TextKey::ComputerPlayed, true}, {TextKey::YouWinByFive, false}, {TextKey::ComputerWinsByFive, false},
-            {TextKey::BoardFullDraw, false}, {TextKey::HintAt, true}, {TextKey::Board, false},
-            {TextKey::MoveNumber, true}, {TextKey::Close, false}, {TextKey::Minimise, false},
-            {TextKey::NewGameStarted, false}, {TextKey::CellTaken, true}, {TextKey::GameIsOver, false},
-            {TextKey::TurnTakenBack, false}, {TextKey::TurnReplayed, false}, {TextKey::WindowMinimised, false}};
+            {TextKey::YourStone, false},      {TextKey::ComputersStone, false}, {TextKey::EmptyCell, false},
+            {TextKey::ComputerPlayed, true},  {TextKey::YouWinByFive, false},   {TextKey::ComputerWinsByFive, false},
+            {TextKey::BoardFullDraw, false},  {TextKey::HintAt, true},          {TextKey::Board, false},
+            {TextKey::MoveNumber, true},      {TextKey::Close, false},          {TextKey::Minimise, false},
+            {TextKey::NewGameStarted, false}, {TextKey::CellTaken, true},       {TextKey::GameIsOver, false},
+            {TextKey::TurnTakenBack, false},  {TextKey::TurnReplayed, false},   {TextKey::WindowMinimised, false}};
         for (const auto& [key, takesCell] : spoken) {
             const std::string value = texts.lookup(key);
             EXPECT_EQ(value.find('&'), std::string::npos) << key;
@@ -113,12 +122,18 @@ TEST(ShippedLanguages, EveryFileIsCompleteUtf8WithoutMarks)
         }
         // The review's sentences are spoken too: the better cell goes into %1, the counts of
         // the progress and of the mistakes into %1 to %3, the file and the line into %1 and %2.
-        const std::pair<const char*, int> reviewArguments[] = {
-            {TextKey::YouMissedWinByFours, 1}, {TextKey::YouMissedWinByThreesAndFours, 1},
-            {TextKey::YouLetComputerWin, 1}, {TextKey::ComputerMissedWinByFours, 1},
-            {TextKey::ComputerMissedWinByThreesAndFours, 1}, {TextKey::ComputerLetYouWin, 1},
-            {TextKey::ReviewProgress, 2}, {TextKey::ReviewFoundNothing, 0}, {TextKey::MistakeHeading, 3},
-            {TextKey::RecordBoardUnreadable, 2}, {TextKey::RecordMoveUnreadable, 2}, {TextKey::RecordGoesOnAfterFive, 2}};
+        const std::pair<const char*, int> reviewArguments[] = {{TextKey::YouMissedWinByFours, 1},
+                                                               {TextKey::YouMissedWinByThreesAndFours, 1},
+                                                               {TextKey::YouLetComputerWin, 1},
+                                                               {TextKey::ComputerMissedWinByFours, 1},
+                                                               {TextKey::ComputerMissedWinByThreesAndFours, 1},
+                                                               {TextKey::ComputerLetYouWin, 1},
+                                                               {TextKey::ReviewProgress, 2},
+                                                               {TextKey::ReviewFoundNothing, 0},
+                                                               {TextKey::MistakeHeading, 3},
+                                                               {TextKey::RecordBoardUnreadable, 2},
+                                                               {TextKey::RecordMoveUnreadable, 2},
+                                                               {TextKey::RecordGoesOnAfterFive, 2}};
         for (const auto& [key, count] : reviewArguments) {
             const std::string value = texts.lookup(key);
             EXPECT_EQ(value.find('&'), std::string::npos) << key;
@@ -174,8 +189,9 @@ TEST(ShippedLanguages, AcceleratorsAreUniqueWithinEachMenu)
                 EXPECT_NE(letter.toUpper(), letter.toLower()) << "accelerator is no letter with a case";
                 const std::size_t bracket = caption.find("(&");
                 if (bracket != std::string::npos) {
-                    EXPECT_TRUE(caption.size() > bracket + 3 && caption[bracket + 2] >= 'A' && caption[bracket + 2] <= 'Z'
-                                && caption[bracket + 3] == ')') << caption;
+                    EXPECT_TRUE(caption.size() > bracket + 3 && caption[bracket + 2] >= 'A'
+                                && caption[bracket + 2] <= 'Z' && caption[bracket + 3] == ')')
+                        << caption;
                 }
             }
         }

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/fuzz/FuzzCheck.h"
 #include "files/BannerFile.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <fstream>
 #include <string>

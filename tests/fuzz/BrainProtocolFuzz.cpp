@@ -14,7 +14,10 @@ using namespace quintora;
 
 namespace {
 
-bool startsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view line, std::string_view prefix)
+{
+    return line.substr(0, prefix.size()) == prefix;
+}
 
 // A move "x,y" names a cell of the largest board.
 bool isMove(std::string_view line)

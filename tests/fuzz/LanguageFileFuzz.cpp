@@ -12,7 +12,10 @@ using namespace quintora;
 
 namespace {
 
-bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+bool hasLineBreakOrNul(std::string_view s)
+{
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
+}
 
 // Lines are kept as UTF-8, so loading them again (behind a byte order mark, which is dropped)
 // must give the very same lines; anything still Latin-1 would come back converted.

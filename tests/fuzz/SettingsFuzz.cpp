@@ -24,9 +24,9 @@ struct Loaded {
     bool operator==(const Loaded& other) const
     {
         return state->boardSize == other.state->boardSize && state->stats == other.state->stats
-            && settings.skillLevel == other.settings.skillLevel && settings.skinIndex == other.settings.skinIndex
-            && settings.frameStyle == other.settings.frameStyle && settings.musicOn == other.settings.musicOn
-            && settings.soundOn == other.settings.soundOn && settings.languageFile == other.settings.languageFile;
+               && settings.skillLevel == other.settings.skillLevel && settings.skinIndex == other.settings.skinIndex
+               && settings.frameStyle == other.settings.frameStyle && settings.musicOn == other.settings.musicOn
+               && settings.soundOn == other.settings.soundOn && settings.languageFile == other.settings.languageFile;
     }
 
     // Reads the store at path into a fresh set of values.
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     {
         QFile file(path);
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size));
+        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size))
+                   == static_cast<qint64>(size));
     }
     stampAsNew(path);
     static Loaded first;

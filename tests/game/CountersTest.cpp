@@ -9,10 +9,10 @@
 #include "game/SavedGame.h"
 #include "game/Statistics.h"
 #include "game/UndoRedo.h"
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace quintora::test {
@@ -70,7 +70,8 @@ TEST_F(Counters, DrawnGameIsCountedAsADrawWhenTheNextGameStarts)
 // and never a game that arrived finished from a file.
 TEST_F(Counters, EachGameFinishedByPlayCountsOnceWhenLeftAndNoLoadedEndCounts)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path()
         / ("quintora-counters-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(folder);
     const auto load = [&](GameResult result) {
@@ -96,16 +97,20 @@ TEST_F(Counters, EachGameFinishedByPlayCountsOnceWhenLeftAndNoLoadedEndCounts)
         {"won by play, left by a new game", {winByPlay, leaveByNewGame}, {1, 1, 0, 0}},
         {"won by play, left by a load", {winByPlay, [&] { load(GameResult::InPlay); }}, {1, 1, 0, 0}},
         {"won by play, left by closing", {winByPlay, close}, {1, 1, 0, 0}},
-        {"won by play, undone, left by a new game", {winByPlay, [&] { undoTurn(*state, view); }, leaveByNewGame}, {0, 0, 0, 0}},
+        {"won by play, undone, left by a new game",
+         {winByPlay, [&] { undoTurn(*state, view); }, leaveByNewGame},
+         {0, 0, 0, 0}},
         {"loaded won, left by a new game", {[&] { load(GameResult::ComputerFive); }, leaveByNewGame}, {0, 0, 0, 0}},
         {"loaded won, loaded again, left by closing",
-         {[&] { load(GameResult::HumanFive); }, [&] { load(GameResult::HumanFive); }, close}, {0, 0, 0, 0}},
+         {[&] { load(GameResult::HumanFive); }, [&] { load(GameResult::HumanFive); }, close},
+         {0, 0, 0, 0}},
         {"loaded drawn three times, each left by a new game",
          {[&] { load(GameResult::FullBoard); }, leaveByNewGame, [&] { load(GameResult::FullBoard); }, leaveByNewGame,
           [&] { load(GameResult::FullBoard); }, leaveByNewGame},
          {0, 0, 0, 0}},
         {"loaded in play, won by play, left by a load",
-         {[&] { load(GameResult::InPlay); }, winByPlay, [&] { load(GameResult::InPlay); }}, {1, 1, 0, 0}},
+         {[&] { load(GameResult::InPlay); }, winByPlay, [&] { load(GameResult::InPlay); }},
+         {1, 1, 0, 0}},
     };
     const Stats before{10, 4, 3, 3};
     for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/Hint.h"
 #include "BoardFixtures.h"
 #include "opponent/CellChoice.h"
-#include "game/Hint.h"
 #include <gtest/gtest.h>
 
 namespace quintora::test {

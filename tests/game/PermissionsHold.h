@@ -43,12 +43,15 @@ public:
     PermissionsHold& operator=(const PermissionsHold&) = delete;
 
     // Whether permissions now bind this process.
-    bool holds() const { return held_ || geteuid() != 0; }
+    bool holds() const
+    {
+        return held_ || geteuid() != 0;
+    }
 
 private:
 #ifdef __linux__
-    static constexpr uint32_t OverrideBits
-        = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    static constexpr uint32_t OverrideBits =
+        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
 #endif

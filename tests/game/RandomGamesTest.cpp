@@ -6,9 +6,9 @@
 // checking after every step what must always hold between the parts of the game state.
 #include "BoardFixtures.h"
 #include "core/LineScan.h"
+#include "game/Hint.h"
 #include "game/TurnCycle.h"
 #include "game/UndoRedo.h"
-#include "game/Hint.h"
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
@@ -70,15 +70,11 @@ std::string violation(const GameState& s)
     if (s.history.top == 0 || s.history.records[static_cast<std::size_t>(s.history.top)].result != s.gameResult)
         return "the last record does not carry the result";
     switch (s.gameResult) {
-    case GameResult::HumanFive:
-        return humanFive && !computerFive ? std::string{} : "human five not on the board";
-    case GameResult::ComputerFive:
-        return computerFive && !humanFive ? std::string{} : "computer five not on the board";
+    case GameResult::HumanFive: return humanFive && !computerFive ? std::string{} : "human five not on the board";
+    case GameResult::ComputerFive: return computerFive && !humanFive ? std::string{} : "computer five not on the board";
     case GameResult::FullBoard:
         return full && !humanFive && !computerFive ? std::string{} : "draw without a full board";
-    default:
-        out << "GameResult " << static_cast<int32_t>(s.gameResult);
-        return out.str();
+    default: out << "GameResult " << static_cast<int32_t>(s.gameResult); return out.str();
     }
 }
 
@@ -94,8 +90,7 @@ std::string pressAtMaster(GameState& state, const Settings& settings, Random& di
     bool searching = true;
     std::string what = "press at Master";
     switch (dice(4)) {
-    case 0:
-        break;
+    case 0: break;
     case 1:
         what += ", undo while thinking";
         undoTurn(state, view);
@@ -139,7 +134,8 @@ TEST(RandomGames, StateStaysConsistentThroughPlayUndoRedoAndHints)
         // Small boards fill up and end often; the large ones test the scan's reach.
         state->boardSize = dice(3) == 0 ? 5 + dice(31) : 5 + dice(6);
         // Level 4 stands for Master: its replies come through the split turn.
-        Settings settings{.skillLevel = 1 + dice(4), .skinIndex = 10, .frameStyle = FrameStyle::Classic, .musicOn = 0, .soundOn = 1};
+        Settings settings{
+            .skillLevel = 1 + dice(4), .skinIndex = 10, .frameStyle = FrameStyle::Classic, .musicOn = 0, .soundOn = 1};
         newGame(*state, settings, view);
 
         for (int step = 0; step < StepsPerGame; ++step) {
@@ -168,7 +164,8 @@ TEST(RandomGames, StateStaysConsistentThroughPlayUndoRedoAndHints)
                 undoTurn(*state, view);
                 if (state->history.top != top) {
                     redoTurn(*state, view);
-                    ASSERT_TRUE(sameGame(*state, *before)) << "undo and redo differ in game " << game << " at step " << step;
+                    ASSERT_TRUE(sameGame(*state, *before))
+                        << "undo and redo differ in game " << game << " at step " << step;
                 }
             } else {
                 what = "new game";
@@ -178,7 +175,7 @@ TEST(RandomGames, StateStaysConsistentThroughPlayUndoRedoAndHints)
             view.calls.clear();
             const std::string fault = violation(*state);
             ASSERT_EQ(fault, "") << "game " << game << " (size " << state->boardSize << ", level "
-                                     << settings.skillLevel << "), step " << step << " after " << what;
+                                 << settings.skillLevel << "), step " << step << " after " << what;
         }
         finished += state->isOver() ? 1 : 0;
     }

@@ -6,8 +6,8 @@
 // that a replayed five is found and marked through it again.
 #include "BoardFixtures.h"
 #include "core/WinningLine.h"
-#include "game/UndoRedo.h"
 #include "game/Hint.h"
+#include "game/UndoRedo.h"
 #include <gtest/gtest.h>
 
 namespace quintora::test {

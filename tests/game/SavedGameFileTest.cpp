@@ -138,7 +138,8 @@ protected:
 
 TEST_F(SavedGameFile, EveryResultKindReloadsUnchanged)
 {
-    for (const GameResult result : {GameResult::InPlay, GameResult::HumanFive, GameResult::ComputerFive, GameResult::FullBoard}) {
+    for (const GameResult result :
+         {GameResult::InPlay, GameResult::HumanFive, GameResult::ComputerFive, GameResult::FullBoard}) {
         SCOPED_TRACE(result);
         const fs::path file = folder_ / ("result" + std::to_string(static_cast<int32_t>(result)) + ".sav");
         const GameState saved = knownGame(result);
@@ -202,15 +203,16 @@ TEST_P(RefusedFile, LeavesTheGameOnTheBoardAsItWas)
     expectSameGame(state, settings, gameOnTheBoard(), settingsOnTheBoard());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SavedGameFile, RefusedFile,
-    testing::Values(BadFile{"Short", 10000, SIZE_MAX, 0}, BadFile{"Long", 10433, SIZE_MAX, 0},
-                    BadFile{"Size4", 10432, 0, 4}, BadFile{"Result3", 10432, 16, 3},
-                    BadFile{"CellCode7", 10432, 28 + 4 * 102 + 4, 7}, BadFile{"Skill0", 10432, 20, 0},
-                    BadFile{"Skin18", 10432, 24, 18}, BadFile{"BorderCodeInside", 10432, 28 + 4 * 102 + 4, 255},
-                    BadFile{"StoneBeyondTheBorder", 10432, 28 + 9 * 102 + 9, 1},
-                    BadFile{"InPlayWithAFive", 10432, 16, 0}, BadFile{"MoveNumberHuge", 10432, 7, 0x7f}),
-    [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(SavedGameFile, RefusedFile,
+                         testing::Values(BadFile{"Short", 10000, SIZE_MAX, 0}, BadFile{"Long", 10433, SIZE_MAX, 0},
+                                         BadFile{"Size4", 10432, 0, 4}, BadFile{"Result3", 10432, 16, 3},
+                                         BadFile{"CellCode7", 10432, 28 + 4 * 102 + 4, 7},
+                                         BadFile{"Skill0", 10432, 20, 0}, BadFile{"Skin18", 10432, 24, 18},
+                                         BadFile{"BorderCodeInside", 10432, 28 + 4 * 102 + 4, 255},
+                                         BadFile{"StoneBeyondTheBorder", 10432, 28 + 9 * 102 + 9, 1},
+                                         BadFile{"InPlayWithAFive", 10432, 16, 0},
+                                         BadFile{"MoveNumberHuge", 10432, 7, 0x7f}),
+                         [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 TEST_F(SavedGameFile, UnreadableFilesGiveTheSystemsTextAndChangeNothing)
 {

@@ -65,7 +65,12 @@ TEST_P(ImplausibleGame, IsRefusedWithItsReason)
 
 // The 7 x 7 known games have their border in row and column 8 and nothing beyond it.
 const Implausible ImplausibleCases[] = {
-    {"BorderCodeOnAPlayCell", [] { SavedGame g = known(GameResult::InPlay); cellOf(g, 4, 4) = CellBorder; return g; },
+    {"BorderCodeOnAPlayCell",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         cellOf(g, 4, 4) = CellBorder;
+         return g;
+     },
      "(4, 4) inside the board holds the border code"},
     {"SixBySixAlmostAllBorder",
      [] {
@@ -79,13 +84,33 @@ const Implausible ImplausibleCases[] = {
          return savedGameOf(state, knownSettings());
      },
      "(1, 1) inside the board holds the border code"},
-    {"StoneOnTheBorder", [] { SavedGame g = known(GameResult::InPlay); cellOf(g, 8, 3) = CellHuman; return g; },
+    {"StoneOnTheBorder",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         cellOf(g, 8, 3) = CellHuman;
+         return g;
+     },
      "border around the board is broken at cell (8, 3)"},
-    {"GapInTheBorder", [] { SavedGame g = known(GameResult::ComputerFive); cellOf(g, 0, 4) = CellEmpty; return g; },
+    {"GapInTheBorder",
+     [] {
+         SavedGame g = known(GameResult::ComputerFive);
+         cellOf(g, 0, 4) = CellEmpty;
+         return g;
+     },
      "border around the board is broken at cell (0, 4)"},
-    {"CornerMissing", [] { SavedGame g = known(GameResult::HumanFive); cellOf(g, 8, 8) = CellEmpty; return g; },
+    {"CornerMissing",
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         cellOf(g, 8, 8) = CellEmpty;
+         return g;
+     },
      "border around the board is broken at cell (8, 8)"},
-    {"StoneBeyondTheBorder", [] { SavedGame g = known(GameResult::InPlay); cellOf(g, 9, 2) = CellComputer; return g; },
+    {"StoneBeyondTheBorder",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         cellOf(g, 9, 2) = CellComputer;
+         return g;
+     },
      "(9, 2) lies beyond the border"},
     {"BorderOfALargerBoardLeftBehind",
      [] {
@@ -95,25 +120,70 @@ const Implausible ImplausibleCases[] = {
          return g;
      },
      "(0, 9) lies beyond the border"},
-    {"FarCorner", [] { SavedGame g = known(GameResult::InPlay); cellOf(g, 101, 101) = CellBorder; return g; },
+    {"FarCorner",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         cellOf(g, 101, 101) = CellBorder;
+         return g;
+     },
      "(101, 101) lies beyond the border"},
-    {"InPlayWithTheComputersFive", [] { SavedGame g = known(GameResult::ComputerFive); g.gameResult = GameResult::InPlay; return g; },
+    {"InPlayWithTheComputersFive",
+     [] {
+         SavedGame g = known(GameResult::ComputerFive);
+         g.gameResult = GameResult::InPlay;
+         return g;
+     },
      "in play, but the computer has five in a row"},
-    {"InPlayWithTheHumansFive", [] { SavedGame g = known(GameResult::HumanFive); g.gameResult = GameResult::InPlay; return g; },
+    {"InPlayWithTheHumansFive",
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         g.gameResult = GameResult::InPlay;
+         return g;
+     },
      "in play, but the human has five in a row"},
-    {"InPlayOnAFullBoard", [] { SavedGame g = drawnSixBySix(); g.gameResult = GameResult::InPlay; return g; },
+    {"InPlayOnAFullBoard",
+     [] {
+         SavedGame g = drawnSixBySix();
+         g.gameResult = GameResult::InPlay;
+         return g;
+     },
      "in play, but the board is full"},
-    {"HumanWinWithoutAFive", [] { SavedGame g = known(GameResult::InPlay); g.gameResult = GameResult::HumanFive; return g; },
+    {"HumanWinWithoutAFive",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         g.gameResult = GameResult::HumanFive;
+         return g;
+     },
      "no five of the human's runs through the last move (3, 5)"},
     {"HumanWinNamingAStoneOutsideTheFive",
-     [] { SavedGame g = known(GameResult::HumanFive); g.moveX = 6; g.moveY = 3; return g; },
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         g.moveX = 6;
+         g.moveY = 3;
+         return g;
+     },
      "no five of the human's runs through the last move (6, 3)"},
-    {"HumanWinNamingNoCell", [] { SavedGame g = known(GameResult::HumanFive); g.moveX = 0; g.moveY = 0; return g; },
+    {"HumanWinNamingNoCell",
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         g.moveX = 0;
+         g.moveY = 0;
+         return g;
+     },
      "no five of the human's runs through the last move (0, 0)"},
     {"ComputerWinThroughTheHumansFive",
-     [] { SavedGame g = known(GameResult::HumanFive); g.gameResult = GameResult::ComputerFive; return g; },
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         g.gameResult = GameResult::ComputerFive;
+         return g;
+     },
      "no five of the computer's runs through the last move (3, 5)"},
-    {"ComputerWinWithoutAFive", [] { SavedGame g = known(GameResult::InPlay); g.gameResult = GameResult::ComputerFive; return g; },
+    {"ComputerWinWithoutAFive",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         g.gameResult = GameResult::ComputerFive;
+         return g;
+     },
      "no five of the computer's runs through the last move (3, 5)"},
     {"BothSidesWithAFive",
      [] {
@@ -124,7 +194,12 @@ const Implausible ImplausibleCases[] = {
          return g;
      },
      "the human has five in a row as well"},
-    {"DrawWithEmptyCells", [] { SavedGame g = known(GameResult::InPlay); g.gameResult = GameResult::FullBoard; return g; },
+    {"DrawWithEmptyCells",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         g.gameResult = GameResult::FullBoard;
+         return g;
+     },
      "a draw, but 41 cells are still empty"},
     {"DrawWithAFive",
      [] {
@@ -134,15 +209,33 @@ const Implausible ImplausibleCases[] = {
          return g;
      },
      "a draw, but the human has five in a row"},
-    {"InPlayWithTheHumanAStoneAhead", [] { SavedGame g = known(GameResult::InPlay); cellOf(g, 5, 3) = CellHuman; return g; },
+    {"InPlayWithTheHumanAStoneAhead",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         cellOf(g, 5, 3) = CellHuman;
+         return g;
+     },
      "human has 5 stones on the board and the computer 4"},
-    {"InPlayWithTheComputerAhead", [] { SavedGame g = known(GameResult::InPlay); cellOf(g, 5, 3) = CellComputer; return g; },
+    {"InPlayWithTheComputerAhead",
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         cellOf(g, 5, 3) = CellComputer;
+         return g;
+     },
      "human has 4 stones on the board and the computer 5"},
     {"ComputerReplyAfterTheHumansFive",
-     [] { SavedGame g = known(GameResult::HumanFive); cellOf(g, 7, 6) = CellComputer; return g; },
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         cellOf(g, 7, 6) = CellComputer;
+         return g;
+     },
      "human has 9 stones on the board and the computer 9"},
     {"ComputerFiveWithTheHumanAhead",
-     [] { SavedGame g = known(GameResult::ComputerFive); cellOf(g, 7, 6) = CellHuman; return g; },
+     [] {
+         SavedGame g = known(GameResult::ComputerFive);
+         cellOf(g, 7, 6) = CellHuman;
+         return g;
+     },
      "human has 9 stones on the board and the computer 8"},
     {"DrawWithTheComputerAhead",
      [] {
@@ -154,9 +247,18 @@ const Implausible ImplausibleCases[] = {
      },
      "human has 12 stones on the board and the computer 13"},
     {"MoveNumberAtTheMaximum",
-     [] { SavedGame g = known(GameResult::InPlay); g.moveNumber = std::numeric_limits<int32_t>::max(); return g; },
+     [] {
+         SavedGame g = known(GameResult::InPlay);
+         g.moveNumber = std::numeric_limits<int32_t>::max();
+         return g;
+     },
      "Move number 2147483647 is more than the 4 stones"},
-    {"MoveNumberOneMoreThanTheHumansStones", [] { SavedGame g = known(GameResult::HumanFive); g.moveNumber = 10; return g; },
+    {"MoveNumberOneMoreThanTheHumansStones",
+     [] {
+         SavedGame g = known(GameResult::HumanFive);
+         g.moveNumber = 10;
+         return g;
+     },
      "Move number 10 is more than the 9 stones"},
     {"MoveNumberOnAnEmptyBoard",
      [] {
@@ -168,7 +270,9 @@ const Implausible ImplausibleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SavedGame, ImplausibleGame, testing::ValuesIn(ImplausibleCases),
-                         [](const testing::TestParamInfo<Implausible>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<Implausible>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(PlausibleGame, PositionsPlayCanLeaveAreAccepted)
 {
@@ -180,7 +284,12 @@ TEST(PlausibleGame, PositionsPlayCanLeaveAreAccepted)
         {"draw after the computer's last reply", drawnSixBySix},
         {"draw after the human's last stone", [] { return known(GameResult::FullBoard); }},
         {"in play after undoing a five, the last move naming an empty cell",
-         [] { SavedGame g = known(GameResult::InPlay); g.moveX = 5; g.moveY = 5; return g; }},
+         [] {
+             SavedGame g = known(GameResult::InPlay);
+             g.moveX = 5;
+             g.moveY = 5;
+             return g;
+         }},
         {"human's six in a row through the last move",
          [] {
              SavedGame g = known(GameResult::HumanFive);
@@ -189,7 +298,12 @@ TEST(PlausibleGame, PositionsPlayCanLeaveAreAccepted)
              cellOf(g, 6, 3) = CellEmpty;
              return g;
          }},
-        {"fewer moves counted than stones", [] { SavedGame g = known(GameResult::ComputerFive); g.moveNumber = 1; return g; }},
+        {"fewer moves counted than stones",
+         [] {
+             SavedGame g = known(GameResult::ComputerFive);
+             g.moveNumber = 1;
+             return g;
+         }},
     };
     for (const Case& c : cases) {
         const LoadResult loaded = decodeSavedGame(encodeSavedGame(c.game()));

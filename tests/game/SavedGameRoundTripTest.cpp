@@ -5,10 +5,10 @@
 // Every position that play can reach saves and loads unchanged: seeded random games
 // through the real turn code, with undo, redo, hints, loads and new games, each position
 // encoded and decoded, and some of them written to a file and read back.
+#include "BoardFixtures.h"
+#include "game/Hint.h"
 #include "game/SavedGame.h"
 #include "game/UndoRedo.h"
-#include "game/Hint.h"
-#include "BoardFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,14 @@ namespace fs = std::filesystem;
 bool sameSnapshot(const SavedGame& a, const SavedGame& b)
 {
     return a.boardSize == b.boardSize && a.moveNumber == b.moveNumber && a.moveX == b.moveX && a.moveY == b.moveY
-        && a.gameResult == b.gameResult && a.skillLevel == b.skillLevel && a.skinIndex == b.skinIndex
-        && a.board == b.board;
+           && a.gameResult == b.gameResult && a.skillLevel == b.skillLevel && a.skinIndex == b.skinIndex
+           && a.board == b.board;
 }
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() : path_(fs::temp_directory_path() / ("quintora-roundtrip-" + std::to_string(std::random_device{}())))
+    TemporaryFolder()
+        : path_(fs::temp_directory_path() / ("quintora-roundtrip-" + std::to_string(std::random_device{}())))
     {
         fs::create_directories(path_);
     }
@@ -113,7 +114,8 @@ TEST(SavedGameRoundTrip, EveryPositionOfRandomGamesLoadsAsItWasSaved)
         }
     }
     // The run must reach every kind of end, not only games in play.
-    for (const GameResult result : {GameResult::InPlay, GameResult::HumanFive, GameResult::ComputerFive, GameResult::FullBoard})
+    for (const GameResult result :
+         {GameResult::InPlay, GameResult::HumanFive, GameResult::ComputerFive, GameResult::FullBoard})
         EXPECT_GT(positions[result], 100) << "result " << result;
     EXPECT_GT(files, 200);
 }

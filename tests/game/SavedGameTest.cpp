@@ -65,8 +65,8 @@ TEST(SavedGameLayout, DecodesHandMadeLittleEndianBytes)
     GameState drawn = *test::newBoard(35);
     test::fillWithoutFive(drawn);
     SavedGameBytes bytes{};
-    const uint8_t header[28] = {35, 0, 0, 0,  0x2c, 0x01, 0, 0,  35, 0, 0, 0,  1, 0, 0, 0,
-                                100, 0, 0, 0, 2, 0, 0, 0,        17, 0, 0, 0};
+    const uint8_t header[28] = {35, 0, 0,   0, 0x2c, 0x01, 0, 0, 35, 0, 0,  0, 1, 0,
+                                0,  0, 100, 0, 0,    0,    2, 0, 0,  0, 17, 0, 0, 0};
     std::copy(std::begin(header), std::end(header), bytes.begin());
     std::copy(drawn.board.begin(), drawn.board.end(), bytes.begin() + 28);
     ASSERT_EQ(drawn.cell(35, 1), CellHuman);

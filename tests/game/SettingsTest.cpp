@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Stored choices a start cannot use, as a hand-edited or older settings file gives them.
-#include "core/Position.h"
 #include "game/Settings.h"
+#include "core/Position.h"
 #include "game/Skins.h"
 
 #include <gtest/gtest.h>

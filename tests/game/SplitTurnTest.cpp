@@ -30,9 +30,9 @@ void expectSameTurn(GameState& game, const Settings& settings, Random& random, i
     if (playHumanStone(*split.state, settings, split.view, x, y) && computerMustChoose(*split.state, split.view)) {
         const MoveRecord& reply = whole.state->history.last();
         ASSERT_EQ(reply.player, CellComputer);
-        const std::optional<Cell> cell = reply.x >= 1
-            ? std::optional<Cell>(Cell{static_cast<uint16_t>(reply.x), static_cast<uint16_t>(reply.y)})
-            : std::nullopt;
+        const std::optional<Cell> cell =
+            reply.x >= 1 ? std::optional<Cell>(Cell{static_cast<uint16_t>(reply.x), static_cast<uint16_t>(reply.y)})
+                         : std::nullopt;
         playChosenComputerTurn(*split.state, split.view, cell);
     }
     EXPECT_EQ(split.view.calls, whole.view.calls);
@@ -53,7 +53,10 @@ TEST(SplitTurn, DrawsAndRecordsWhatTheOneStepTurnDoesThroughWholeGames)
     int endings[3] = {0, 0, 0};
     for (uint32_t game = 1; game <= 120; ++game) {
         Random dice(game);
-        Settings settings{.skillLevel = 1 + dice(3), .skinIndex = 1, .frameStyle = FrameStyle::Classic, .musicOn = 0,
+        Settings settings{.skillLevel = 1 + dice(3),
+                          .skinIndex = 1,
+                          .frameStyle = FrameStyle::Classic,
+                          .musicOn = 0,
                           .soundOn = dice(2)};
         state->boardSize = 5 + dice(3);
         newGame(*state, settings, view);
@@ -97,11 +100,28 @@ TEST(SplitTurn, EndingsOfTheChosenReply)
         int recordX, recordY; // the computer's record
     };
     const Case cases[] = {
-        {"human five: no reply is chosen", 6, {"HHHH..", "CCCC.."}, 5, 1, false, std::nullopt, GameResult::HumanFive, 0, 0},
+        {"human five: no reply is chosen",
+         6,
+         {"HHHH..", "CCCC.."},
+         5,
+         1,
+         false,
+         std::nullopt,
+         GameResult::HumanFive,
+         0,
+         0},
         {"computer five", 6, {"HHH..H", "CCCC.."}, 6, 6, true, Cell{5, 2}, GameResult::ComputerFive, 5, 2},
         {"plain reply", 6, {"H.....", "C....."}, 3, 3, true, Cell{4, 4}, GameResult::InPlay, 4, 4},
-        {"reply on the last free cell: a draw", 5,
-         {"HHCCH", "CCHHC", "HHCCH", "CCHHC", "HHC.."}, 4, 5, true, Cell{5, 5}, GameResult::FullBoard, 5, 5},
+        {"reply on the last free cell: a draw",
+         5,
+         {"HHCCH", "CCHHC", "HHCCH", "CCHHC", "HHC.."},
+         4,
+         5,
+         true,
+         Cell{5, 5},
+         GameResult::FullBoard,
+         5,
+         5},
         {"no cell found: a draw", 6, {"H.....", "C....."}, 3, 3, true, std::nullopt, GameResult::FullBoard, 0, 0},
     };
     for (const Case& c : cases) {

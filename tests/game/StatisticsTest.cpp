@@ -21,15 +21,9 @@ TEST(StatisticsText, ShareIsCutToAWholePercent)
         const char* share;
     };
     const Case cases[] = {
-        {{3, 2, 1, 0}, 1, "66%"},
-        {{3, 2, 1, 0}, 2, "33%"},
-        {{3, 2, 1, 0}, 3, "0%"},
-        {{100, 53, 29, 18}, 1, "53%"},
-        {{100, 53, 29, 18}, 2, "29%"},
-        {{1, 1, 0, 0}, 1, "100%"},
-        {{Most, Most - 1, 1, 0}, 1, "99%"},
-        {{Most, Most, 0, 0}, 1, "100%"},
-        {{Most, 1, 0, 0}, 1, "0%"},
+        {{3, 2, 1, 0}, 1, "66%"},           {{3, 2, 1, 0}, 2, "33%"},        {{3, 2, 1, 0}, 3, "0%"},
+        {{100, 53, 29, 18}, 1, "53%"},      {{100, 53, 29, 18}, 2, "29%"},   {{1, 1, 0, 0}, 1, "100%"},
+        {{Most, Most - 1, 1, 0}, 1, "99%"}, {{Most, Most, 0, 0}, 1, "100%"}, {{Most, 1, 0, 0}, 1, "0%"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shareText(c.stats, c.row), c.share) << c.stats[0] << " games, row " << c.row;
@@ -37,7 +31,8 @@ TEST(StatisticsText, ShareIsCutToAWholePercent)
 
 TEST(StatisticsText, NoFinishedGameShowsASingleSpaceInEveryRow)
 {
-    for (const std::array<int32_t, 4>& stats : {std::array<int32_t, 4>{0, 0, 0, 0}, std::array<int32_t, 4>{-1, 5, 0, 0}})
+    for (const std::array<int32_t, 4>& stats :
+         {std::array<int32_t, 4>{0, 0, 0, 0}, std::array<int32_t, 4>{-1, 5, 0, 0}})
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(shareText(stats, row), " ");
 }

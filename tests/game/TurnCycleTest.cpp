@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/TurnCycle.h"
 #include "BoardFixtures.h"
 #include "core/LineScan.h"
-#include "game/TurnCycle.h"
 #include "game/UndoRedo.h"
 #include <gtest/gtest.h>
 
@@ -91,10 +91,8 @@ TEST_F(TurnCycle, PlainTurnDrawsInOrderWithAndWithoutSoundAndHintMark)
     };
     const Case cases[] = {
         {"quiet", 0, 0, {"number", "tile 5,5 1", "refresh", "refresh", "tile 4,4 2"}},
-        {"sound", 1, 0,
-         {"number", "tile 5,5 1", "sound", "refresh", "refresh", "tile 4,4 2"}},
-        {"hint mark", 0, 7,
-         {"number", "tile 7,7 0", "tile 5,5 1", "refresh", "refresh", "tile 4,4 2"}},
+        {"sound", 1, 0, {"number", "tile 5,5 1", "sound", "refresh", "refresh", "tile 4,4 2"}},
+        {"hint mark", 0, 7, {"number", "tile 7,7 0", "tile 5,5 1", "refresh", "refresh", "tile 4,4 2"}},
     };
     for (const Case& c : cases) {
         state = newBoard(10);
@@ -161,7 +159,9 @@ TEST_F(TurnCycle, FullBoardEndsTheGameWhicheverSideTakesTheLastCell)
     // Both free cells hold the human's code in the filling, so the human's stone makes no five.
     const Case cases[] = {
         {"human fills it", {{3, 3}}, {0, 0, 2, GameResult::FullBoard}, {"number", "tile 3,3 1", "refresh", "refresh"}},
-        {"computer fills it", {{3, 3}, {2, 3}}, {2, 3, 2, GameResult::FullBoard},
+        {"computer fills it",
+         {{3, 3}, {2, 3}},
+         {2, 3, 2, GameResult::FullBoard},
          {"number", "tile 3,3 1", "refresh", "refresh", "tile 2,3 2"}},
     };
     for (const Case& c : cases) {

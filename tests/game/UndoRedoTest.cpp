@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/UndoRedo.h"
 #include "BoardFixtures.h"
 #include "game/TurnCycle.h"
-#include "game/UndoRedo.h"
 #include <gtest/gtest.h>
 
 namespace quintora::test {
@@ -42,7 +42,8 @@ Calls fullRedraw(const GameState& state)
     Calls calls;
     for (int x = 1; x <= state.boardSize; ++x)
         for (int y = 1; y <= state.boardSize; ++y)
-            calls.push_back("tile " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(state.cell(x, y)));
+            calls.push_back("tile " + std::to_string(x) + "," + std::to_string(y) + " "
+                            + std::to_string(state.cell(x, y)));
     return calls;
 }
 
@@ -121,12 +122,14 @@ TEST_F(UndoRedo, FullBoardIsTakenBackAndReplayedWithoutALine)
         const GameState full = *state;
 
         EXPECT_EQ(undo(), joined(fullRedraw(full), c.undoTail)) << c.name;
-        EXPECT_TRUE(sameGame(*state, [&] {
-            GameState expected = loaded;
-            expected.history.redoCount = 2;
-            expected.history.records = state->history.records;
-            return expected;
-        }())) << c.name;
+        EXPECT_TRUE(sameGame(*state,
+                             [&] {
+                                 GameState expected = loaded;
+                                 expected.history.redoCount = 2;
+                                 expected.history.records = state->history.records;
+                                 return expected;
+                             }()))
+            << c.name;
 
         EXPECT_EQ(redo(), c.redoCalls) << c.name;
         EXPECT_TRUE(sameGame(*state, full)) << c.name;

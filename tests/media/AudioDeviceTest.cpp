@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // When the shared audio device opens: at once, or only after the first frame is painted.
-#include "MediaTestSupport.h"
 #include "media/AudioDevice.h"
+#include "MediaTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -8,10 +8,10 @@
 #include "MidiFile.h"
 #include "StoneClick.h"
 
-#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <numeric>
 #include <string>

@@ -11,12 +11,12 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace quintora::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTimer>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -32,8 +32,7 @@ inline void useAudioDriver(const char* driver, const QString& diskFile = "/dev/n
 
 // Names each case of a parameterised test after the `name` of its parameter.
 struct CaseName {
-    template <class Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& info) const
+    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& info) const
     {
         return info.param.name;
     }
@@ -64,8 +63,7 @@ inline QString fileIn(const QTemporaryDir& dir, const char* name, const std::opt
 // Runs the event loop until `busy` turns false, sleeping until an event comes and
 // handling it at once, as the game's loop does (polling would hide events that come
 // early). False when it is still busy after ten seconds.
-template <class Busy>
-bool waitWhile(Busy busy)
+template <class Busy> bool waitWhile(Busy busy)
 {
     const QDeadlineTimer deadline(10000);
     QTimer wakeUp; // so the deadline is seen even when no event comes
@@ -90,12 +88,11 @@ inline bool finishesLoading(const MusicPlayer& player)
 
 // A MIDI file with one short piano note (a quarter of a second at the default tempo),
 // so the piece ends soon after it starts.
-inline const QByteArray ShortPiece = QByteArray::fromHex(
-    "4d546864 00000006 0000 0001 0060"
-    "4d54726b 0000000f"
-    "00c000"   // piano
-    "00903c64" // middle C on
-    "30803c00" // off a quarter later
-    "00ff2f00");
+inline const QByteArray ShortPiece = QByteArray::fromHex("4d546864 00000006 0000 0001 0060"
+                                                         "4d54726b 0000000f"
+                                                         "00c000"   // piano
+                                                         "00903c64" // middle C on
+                                                         "30803c00" // off a quarter later
+                                                         "00ff2f00");
 
 } // namespace quintora::test

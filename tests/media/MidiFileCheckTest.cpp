@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MediaTestSupport.h"
 #include "media/MidiFileCheck.h"
+#include "MediaTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "media/MoveSound.h"
 #include "MediaTestSupport.h"
 #include "media/AudioDevice.h"
-#include "media/MoveSound.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "media/MusicPlayer.h"
 #include "MediaTestSupport.h"
 #include "media/AudioDevice.h"
-#include "media/MusicPlayer.h"
 #include "media/MusicSwitches.h"
 
 #include <QSignalSpy>
@@ -20,7 +20,7 @@ namespace {
 struct OpenFailure {
     const char* name;
     const char* driver;
-    const char* soundFont; // nullptr: the system's font
+    const char* soundFont;               // nullptr: the system's font
     std::optional<QByteArray> musicFile; // none: no file at all
 };
 
@@ -48,16 +48,16 @@ TEST_P(MusicPlayerOpenFailure, PlayerStaysClosedAndMusicSwitchOnlyFlips)
     EXPECT_EQ(settings.musicOn, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , MusicPlayerOpenFailure,
-    ::testing::Values(OpenFailure{"NoAudioDevice", "no-such-driver", nullptr, ShortPiece},
-                      OpenFailure{"NoSoundFont", "dummy", "/no/such/font.sf2", ShortPiece},
-                      OpenFailure{"NoMusicFile", "dummy", nullptr, std::nullopt},
-                      OpenFailure{"EmptyMusicFile", "dummy", nullptr, QByteArray()},
-                      OpenFailure{"NotMidi", "dummy", nullptr, QByteArray("this is not a MIDI file\n")},
-                      OpenFailure{"CutOffHeader", "dummy", nullptr, ShortPiece.left(9)},
-                      OpenFailure{"TrackCutShort", "dummy", nullptr, ShortPiece.chopped(4)}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(, MusicPlayerOpenFailure,
+                         ::testing::Values(OpenFailure{"NoAudioDevice", "no-such-driver", nullptr, ShortPiece},
+                                           OpenFailure{"NoSoundFont", "dummy", "/no/such/font.sf2", ShortPiece},
+                                           OpenFailure{"NoMusicFile", "dummy", nullptr, std::nullopt},
+                                           OpenFailure{"EmptyMusicFile", "dummy", nullptr, QByteArray()},
+                                           OpenFailure{"NotMidi", "dummy", nullptr,
+                                                       QByteArray("this is not a MIDI file\n")},
+                                           OpenFailure{"CutOffHeader", "dummy", nullptr, ShortPiece.left(9)},
+                                           OpenFailure{"TrackCutShort", "dummy", nullptr, ShortPiece.chopped(4)}),
+                         CaseName());
 
 TEST(MusicPlayerDevice, DeviceFoundMissingAfterOpenClosesThePlayerAndSaysSo)
 {

@@ -21,8 +21,8 @@ std::vector<PlayedMove> alternating(std::initializer_list<std::pair<int, int>> c
 {
     std::vector<PlayedMove> moves;
     for (const auto& [x, y] : cells)
-        moves.push_back({{static_cast<uint16_t>(x), static_cast<uint16_t>(y)},
-                         moves.size() % 2 == 0 ? CellHuman : CellComputer});
+        moves.push_back(
+            {{static_cast<uint16_t>(x), static_cast<uint16_t>(y)}, moves.size() % 2 == 0 ? CellHuman : CellComputer});
     return moves;
 }
 
@@ -52,16 +52,35 @@ std::vector<Case> cases()
     const auto missedDoubleThree = alternating(
         {{5, 5}, {3, 5}, {6, 5}, {8, 10}, {8, 7}, {7, 6}, {8, 8}, {6, 6}, {12, 13}, {8, 5}, {13, 1}, {1, 14}});
     return {
-        {"a missed win by fours", missedOpenThree, false,
-         {{6, MistakeKind::MissedWinByFours, {{4, 5}, {8, 5}}}}},
-        {"the computer's own slip at levels 1-3", missedOpenThree, true,
+        {"a missed win by fours", missedOpenThree, false, {{6, MistakeKind::MissedWinByFours, {{4, 5}, {8, 5}}}}},
+        {"the computer's own slip at levels 1-3",
+         missedOpenThree,
+         true,
          {{5, MistakeKind::LosingMove, {{4, 5}, {8, 5}}}, {6, MistakeKind::MissedWinByFours, {{4, 5}, {8, 5}}}}},
         {"a losing move", unblockedThree, false, {{6, MistakeKind::LosingMove, {{4, 5}, {8, 5}}}}},
-        {"a missed win by threes and fours", missedDoubleThree, false,
+        {"a missed win by threes and fours",
+         missedDoubleThree,
+         false,
          {{8, MistakeKind::MissedWinByThreesAndFours, {{8, 5}, {7, 5}, {4, 5}, {9, 5}, {8, 6}, {8, 9}, {8, 4}}}}},
         {"a quiet game", alternating({{1, 1}, {15, 15}, {1, 15}, {15, 1}, {8, 8}}), true, {}},
-        {"a game won with a five", alternating({{5, 5}, {1, 1}, {6, 5}, {1, 3}, {7, 5}, {8, 5}, {4, 5}, {3, 5}, {5, 6}, {1, 9}, {5, 7}, {1, 11}, {5, 8}, {14, 14}, {5, 9}}),
-         false, {}},
+        {"a game won with a five",
+         alternating({{5, 5},
+                      {1, 1},
+                      {6, 5},
+                      {1, 3},
+                      {7, 5},
+                      {8, 5},
+                      {4, 5},
+                      {3, 5},
+                      {5, 6},
+                      {1, 9},
+                      {5, 7},
+                      {1, 11},
+                      {5, 8},
+                      {14, 14},
+                      {5, 9}}),
+         false,
+         {}},
     };
 }
 
@@ -88,8 +107,8 @@ TEST(GameReview, StartsFromTheStonesOfALoadedSnapshot)
 {
     // The computer's open three stands on the board before the first move; the human's first
     // move does not block it.
-    const std::vector<PlayedMove> snapshot = {{{1, 1}, CellHuman}, {{5, 5}, CellComputer}, {{1, 3}, CellHuman},
-                                              {{6, 5}, CellComputer}, {{14, 1}, CellHuman}, {{7, 5}, CellComputer}};
+    const std::vector<PlayedMove> snapshot = {{{1, 1}, CellHuman},    {{5, 5}, CellComputer}, {{1, 3}, CellHuman},
+                                              {{6, 5}, CellComputer}, {{14, 1}, CellHuman},   {{7, 5}, CellComputer}};
     const std::atomic<bool> cancel{false};
     const auto mistakes = reviewGame({15, snapshot, alternating({{12, 12}}), false, 400ms}, cancel);
     ASSERT_TRUE(mistakes.has_value());
@@ -104,7 +123,8 @@ TEST(GameReview, ReportsProgressOverEveryPositionAndStopsWhenCancelled)
     const auto moves = alternating({{5, 5}, {1, 1}, {6, 5}, {1, 3}, {7, 5}, {1, 5}, {12, 12}, {8, 5}});
     std::vector<std::pair<int, int>> seen;
     const std::atomic<bool> running{false};
-    ASSERT_TRUE(reviewGame({15, {}, moves, false, 200ms}, running, [&](int done, int total) { seen.emplace_back(done, total); }));
+    ASSERT_TRUE(reviewGame({15, {}, moves, false, 200ms}, running,
+                           [&](int done, int total) { seen.emplace_back(done, total); }));
     ASSERT_EQ(seen.size(), moves.size() + 1);
     EXPECT_EQ(seen.back(), std::make_pair(9, 9));
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's board handed to the Master engine, for either side.
-#include "BoardFixtures.h"
 #include "opponent/MasterChoice.h"
+#include "BoardFixtures.h"
 #include <gtest/gtest.h>
 
 namespace quintora::test {
@@ -41,7 +41,8 @@ TEST(MasterChoice, EachSideTakesItsOwnFiveBeforeBlocking)
         SCOPED_TRACE(static_cast<int>(c.side));
         auto state = newBoard(9);
         putRows(*state, {"HHHH", "CCCC", "", "", "", "", "", "H"});
-        const std::optional<Cell> cell = chooseMasterCell(engine, *state, c.side, std::chrono::milliseconds(500), cancel);
+        const std::optional<Cell> cell =
+            chooseMasterCell(engine, *state, c.side, std::chrono::milliseconds(500), cancel);
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(*cell, c.expected);
     }

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "opponent/MoveChoice.h"
 #include "BoardFixtures.h"
 #include "opponent/CellChoice.h"
-#include "opponent/MoveChoice.h"
 #include <gtest/gtest.h>
 
 namespace quintora::test {
@@ -117,7 +117,8 @@ TEST(ComputerMove, WeakenedFirstReplies)
         bool fires;
         CellPair reply;
     };
-    for (const Case& c : {Case{1, true, {2, 2}}, Case{2, true, {3, 3}}, Case{1, false, {4, 4}}, Case{2, false, {4, 4}}}) {
+    for (const Case& c :
+         {Case{1, true, {2, 2}}, Case{2, true, {3, 3}}, Case{1, false, {4, 4}}, Case{2, false, {4, 4}}}) {
         auto state = newBoard(10);
         put(*state, CellHuman, {{5, 5}});
         Random random = weakening(c.level, c.fires);
@@ -166,8 +167,8 @@ TEST(ComputerMove, DoubleFourAtEachLevel)
         bool fires;
         CellPair reply;
     };
-    for (const Case& c : {Case{3, false, {6, 5}}, Case{1, false, {6, 5}}, Case{1, true, {1, 5}},
-                         Case{2, false, {6, 5}}, Case{2, true, {6, 5}}}) {
+    for (const Case& c : {Case{3, false, {6, 5}}, Case{1, false, {6, 5}}, Case{1, true, {1, 5}}, Case{2, false, {6, 5}},
+                          Case{2, true, {6, 5}}}) {
         auto state = newBoard(10);
         put(*state, CellHuman, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 1}, {6, 2}, {6, 3}, {6, 4}});
         put(*state, CellComputer, {{8, 8}, {9, 9}, {10, 8}, {8, 10}, {10, 10}, {1, 10}, {2, 8}});
@@ -296,8 +297,7 @@ TEST(ChooseCell, EveryCellOfTheLargestFieldCanTie)
     EXPECT_EQ(scratch.tieCount, MaxBoardSize * MaxBoardSize);
     // Corners have three free neighbours, the fewest; (1, 1) comes first in row order.
     EXPECT_EQ(CellPair(cell.x, cell.y), CellPair(1, 1));
-    EXPECT_EQ(CellPair(scratch.ties[TieCapacity].x, scratch.ties[TieCapacity].y),
-              CellPair(MaxBoardSize, MaxBoardSize));
+    EXPECT_EQ(CellPair(scratch.ties[TieCapacity].x, scratch.ties[TieCapacity].y), CellPair(MaxBoardSize, MaxBoardSize));
 }
 
 TEST(SkillWeakenings, LowerCountsTheWeakeningAimsAt)

@@ -6,9 +6,9 @@
 #include "BuildConfig.h"
 #include "opponent/MoveChoice.h"
 #include "opponent/pbrain/PbrainSession.h"
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace quintora::test {
@@ -45,8 +45,8 @@ TEST(Pbrain, BoardAnswersTheCellTheMoveChoiceTakes)
             playComputerMove(*state, level, random);
             const std::string expected = std::to_string(state->moveX - 1) + "," + std::to_string(state->moveY - 1);
 
-            const Lines said = talk({"START 10", "BOARD", "4,4,2", "5,5,2", "6,4,2", "3,3,1", "5,4,1", "DONE", "END"},
-                                    level, seed);
+            const Lines said =
+                talk({"START 10", "BOARD", "4,4,2", "5,5,2", "6,4,2", "3,3,1", "5,4,1", "DONE", "END"}, level, seed);
 
             EXPECT_EQ(said, (Lines{"OK", expected})) << "level " << level << ", seed " << seed;
         }
@@ -83,13 +83,13 @@ TEST(Pbrain, FirstMoveIsALegalCellFromTheSeed)
 TEST(Pbrain, InfoIsNeverAnswered)
 {
     for (const int32_t level : {3, pbrain::MasterLevel})
-        EXPECT_EQ(talk({"START 10", "INFO", "INFO rule", "INFO rule five", "INFO rule 0", "INFO timeout_turn 100",
-                        "INFO timeout_match 0", "INFO time_left -5", "INFO max_memory 83886080",
-                        "INFO max_memory lots", "INFO game_type 1", "INFO folder /tmp", "INFO evaluate 4,4",
-                        "info TIMEOUT_TURN 100", "TURN 4,4"},
-                       level)
-                      .size(),
-                  2u)
+        EXPECT_EQ(
+            talk({"START 10", "INFO", "INFO rule", "INFO rule five", "INFO rule 0", "INFO timeout_turn 100",
+                  "INFO timeout_match 0", "INFO time_left -5", "INFO max_memory 83886080", "INFO max_memory lots",
+                  "INFO game_type 1", "INFO folder /tmp", "INFO evaluate 4,4", "info TIMEOUT_TURN 100", "TURN 4,4"},
+                 level)
+                .size(),
+            2u)
             << "level " << level;
 }
 
@@ -117,8 +117,14 @@ TEST(Pbrain, UnsupportedRuleIsRefusedWhenPlayStarts)
 TEST(Pbrain, MasterPlaysExactlyFiveWhenTold)
 {
     // Own stones 1..4 and 6 of row 2: the gap makes six. O threatens five on row 5.
-    const Lines board{"START 10", "INFO timeout_turn 200", "BOARD", "0,2,2", "1,2,1", "2,2,1", "3,2,1", "4,2,1",
-                      "6,2,1", "0,5,1", "1,5,2", "2,5,2", "3,5,2", "4,5,2", "DONE"};
+    const Lines board{"START 10", "INFO timeout_turn 200",
+                      "BOARD",    "0,2,2",
+                      "1,2,1",    "2,2,1",
+                      "3,2,1",    "4,2,1",
+                      "6,2,1",    "0,5,1",
+                      "1,5,2",    "2,5,2",
+                      "3,5,2",    "4,5,2",
+                      "DONE"};
     Lines free = board;
     free.insert(free.begin() + 1, "INFO rule 0");
     EXPECT_EQ(talk(free, pbrain::MasterLevel).back(), "5,2");
@@ -246,8 +252,7 @@ TEST(Pbrain, BoardWithoutDoneTakesTheNextCommand)
 {
     // The stone of the unfinished position stays: with both human stones on one diagonal
     // the reply goes between them.
-    EXPECT_EQ(talk({"START 10", "BOARD", "4,4,2", "TURN 0,0"}),
-              (Lines{"OK", "ERROR BOARD ended without DONE", "1,1"}));
+    EXPECT_EQ(talk({"START 10", "BOARD", "4,4,2", "TURN 0,0"}), (Lines{"OK", "ERROR BOARD ended without DONE", "1,1"}));
 }
 
 TEST(Pbrain, NoMoveOnAFinishedBoard)
@@ -289,7 +294,8 @@ TEST(Pbrain, SurvivesRandomBytes)
     std::istringstream said(out.str());
     for (std::string line; std::getline(said, line);) {
         const bool known = line == "OK" || line.rfind("ERROR ", 0) == 0 || line.rfind("UNKNOWN ", 0) == 0
-                           || line.rfind("MESSAGE ", 0) == 0 || (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])));
+                           || line.rfind("MESSAGE ", 0) == 0
+                           || (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])));
         ASSERT_TRUE(known) << line;
         EXPECT_EQ(line.find('\r'), std::string::npos);
     }

@@ -32,7 +32,10 @@ public:
     void refreshBoard() override { add("refresh"); }
     void repaintNow() override { add("repaint"); }
     void updateMoveNumber() override { add("number"); }
-    void frameWinningLine(int x1, int y1, int x2, int y2) override { add("dl " + cellText(x1, y1) + " " + cellText(x2, y2)); }
+    void frameWinningLine(int x1, int y1, int x2, int y2) override
+    {
+        add("dl " + cellText(x1, y1) + " " + cellText(x2, y2));
+    }
     void drawHintMark(int x, int y) override { add("hint " + cellText(x, y)); }
     void playMoveSound() override { add("sound"); }
 
@@ -84,9 +87,9 @@ inline Random randomWithFirstDraw(int32_t n, int32_t wanted)
 // Everything of the game but the cells of the hint mark and of the move being made.
 inline bool sameGame(const GameState& a, const GameState& b)
 {
-    if (a.board != b.board || a.boardSize != b.boardSize || a.gameResult != b.gameResult
-        || a.stoneCount != b.stoneCount || a.moveNumber != b.moveNumber || a.history.top != b.history.top
-        || a.history.redoCount != b.history.redoCount || a.stats != b.stats)
+    if (a.board != b.board || a.boardSize != b.boardSize || a.gameResult != b.gameResult || a.stoneCount != b.stoneCount
+        || a.moveNumber != b.moveNumber || a.history.top != b.history.top || a.history.redoCount != b.history.redoCount
+        || a.stats != b.stats)
         return false;
     for (int32_t i = 1; i <= a.history.top + a.history.redoCount; ++i) {
         const MoveRecord& ra = a.history.records[static_cast<std::size_t>(i)];

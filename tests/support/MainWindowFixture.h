@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "files/AppContext.h"
 #include "EnumPrinters.h"
-#include "ui/board/BoardWidget.h"
-#include "ui/play/GameCommands.h"
-#include "ui/menus/MainMenus.h"
+#include "files/AppContext.h"
 #include "ui/MainWindow.h"
+#include "ui/board/BoardWidget.h"
+#include "ui/menus/MainMenus.h"
+#include "ui/play/GameCommands.h"
 
 namespace quintora::test {
 

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BuildConfig.h"
+#include "files/BannerFile.h"
 #include "tools/banner/BannerPacker.h"
 #include "tools/banner/GifEncoder.h"
 #include "tools/banner/SampleBanners.h"
-#include "files/BannerFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -134,7 +134,7 @@ TEST_F(BannerCommandTest, PacksGifsAndListsThem)
     write("a.gif", a);
     write("b.gif", b);
     const ToolRun packed = runTool({"pack", path("out.dat"), "--group", "https://a.example.org/", path("a.gif"),
-                                path("b.gif"), "--group", "mailto:b@example.org", path("b.gif")});
+                                    path("b.gif"), "--group", "mailto:b@example.org", path("b.gif")});
     ASSERT_EQ(packed.exitCode, 0) << packed.err.toStdString();
 
     const BannerIndex index = loadBannerIndex(path("out.dat").toStdString());

@@ -124,16 +124,14 @@ TEST(GifEncoder, ChangedFramesStoreOnlyTheChangedBlock)
 
 TEST(GifEncoder, RefusesWhatAGifCannotHold)
 {
-    const auto frame = [](size_t pixels, uint8_t index) {
-        return GifFrame{std::vector<uint8_t>(pixels, index), 10};
-    };
+    const auto frame = [](size_t pixels, uint8_t index) { return GifFrame{std::vector<uint8_t>(pixels, index), 10}; };
     const GifAnimation bad[] = {
-        {4, 4, spreadPalette(2), {}},                                   // no frame
-        {4, 4, {}, {frame(16, 0)}},                                     // no palette
-        {4, 4, spreadPalette(257), {frame(16, 0)}},                     // too many colours
-        {4, 4, spreadPalette(2), {frame(15, 0)}},                       // frame of the wrong size
-        {4, 4, spreadPalette(2), {frame(16, 0), frame(16, 2)}},         // pixel outside the palette
-        {0, 4, spreadPalette(2), {frame(0, 0)}},                        // no width
+        {4, 4, spreadPalette(2), {}},                                       // no frame
+        {4, 4, {}, {frame(16, 0)}},                                         // no palette
+        {4, 4, spreadPalette(257), {frame(16, 0)}},                         // too many colours
+        {4, 4, spreadPalette(2), {frame(15, 0)}},                           // frame of the wrong size
+        {4, 4, spreadPalette(2), {frame(16, 0), frame(16, 2)}},             // pixel outside the palette
+        {0, 4, spreadPalette(2), {frame(0, 0)}},                            // no width
         {4, 4, spreadPalette(2), {GifFrame{std::vector<uint8_t>(16), -1}}}, // negative delay
     };
     for (size_t i = 0; i < std::size(bad); ++i)

@@ -19,11 +19,11 @@
 #include "ShippedTexts.h"
 #include "core/Position.h"
 #include "files/TextKeys.h"
-#include "ui/dialogs/AboutDialog.h"
 #include "ui/board/CellNames.h"
-#include "ui/dialogs/ClosingScreen.h"
 #include "ui/board/GameAnnouncer.h"
 #include "ui/board/NewsNotice.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/ClosingScreen.h"
 #include "ui/dialogs/StatisticsDialog.h"
 
 #include "BuildConfig.h"
@@ -91,7 +91,8 @@ protected:
 
 TEST(CellNames, ColumnsAreNamedAsInASpreadsheet)
 {
-    const std::pair<int, const char*> cases[] = {{1, "A"}, {5, "E"}, {26, "Z"}, {27, "AA"}, {35, "AI"}, {52, "AZ"}, {53, "BA"}};
+    const std::pair<int, const char*> cases[] = {{1, "A"},   {5, "E"},   {26, "Z"}, {27, "AA"},
+                                                 {35, "AI"}, {52, "AZ"}, {53, "BA"}};
     for (const auto& [x, name] : cases)
         EXPECT_EQ(columnName(x), name) << x;
     EXPECT_EQ(cellLabel(27, 35), "AA35");
@@ -184,8 +185,8 @@ TEST_F(ScreenReader, NamesFollowTheChosenLanguage)
                   text(TextKey::Close));
         // The dialogs' captions are their menu items' texts without the accelerator, also
         // where it stands in brackets: "战绩", not "战绩(T)".
-        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&window->statisticsDialog(),
-                                                                          &window->aboutDialog()}) {
+        for (const QWidget* dialog :
+             std::initializer_list<const QWidget*>{&window->statisticsDialog(), &window->aboutDialog()}) {
             ASSERT_NE(dialog, nullptr);
             EXPECT_FALSE(dialog->windowTitle().isEmpty());
             EXPECT_FALSE(dialog->windowTitle().contains('&') || dialog->windowTitle().contains('('))
@@ -231,7 +232,8 @@ TEST_F(ScreenReader, TheHintIsAnnounced)
     ASSERT_TRUE(app.state.isPlayCell(app.state.hintX, app.state.hintY));
     const QString news = "Hint: " + cellLabel(app.state.hintX, app.state.hintY) + ".";
     EXPECT_EQ(board()->text(QAccessible::Description), news);
-    EXPECT_EQ(cell(window->board().cursorCell().x(), window->board().cursorCell().y())->text(QAccessible::Description), news)
+    EXPECT_EQ(cell(window->board().cursorCell().x(), window->board().cursorCell().y())->text(QAccessible::Description),
+              news)
         << "read with the cursor's cell";
 }
 
@@ -347,16 +349,22 @@ TEST_F(ScreenReader, EveryPieceOfNewsIsToldOnceInTheLanguage)
         {"F2", keys(Qt::Key_F2), [] { return "New game."; }},
         {"a skill level", keys(Qt::CTRL | Qt::Key_F2), [] { return "New game."; }},
         {"the move number, before any move", keys(Qt::Key_M), [] { return "Move 0"; }},
-        {"a turn taken back", [&] { key(Qt::Key_Space); QTest::keySequence(window->focusWidget(), Qt::CTRL | Qt::Key_Z); },
+        {"a turn taken back",
+         [&] {
+             key(Qt::Key_Space);
+             QTest::keySequence(window->focusWidget(), Qt::CTRL | Qt::Key_Z);
+         },
          [] { return "Turn taken back."; }},
         // The cursor stayed on the reply's cell, so the reply's news comes with the command's.
         {"a turn replayed", keys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
          [&] { return "The computer played " + lastStone() + ". Turn replayed."; }},
         {"the move number", keys(Qt::Key_M), [] { return "Move 1"; }},
-        {"a taken cell", [&] {
+        {"a taken cell",
+         [&] {
              window->board().setCursorCell(5, 5);
              key(Qt::Key_Space);
-         }, [] { return "E5 is taken."; }},
+         },
+         [] { return "E5 is taken."; }},
         {"Escape", keys(Qt::Key_Escape), [] { return "Window minimised."; }},
     };
     for (const Case& c : cases) {

@@ -64,13 +64,13 @@ TEST_F(DrawingTest, WinningLineSurvivesSkinAndFrameChanges)
         const QImage& board = window->board().picture();
         const QRgb black = qRgb(0, 0, 0);
         for (int i = 0; i < 20; ++i) {
-            EXPECT_EQ(board.pixel(20 + i, 40), black);     // top edge of the frame at (2, 3)
-            EXPECT_EQ(board.pixel(20, 40 + i), black);     // left edge
-            EXPECT_EQ(board.pixel(119, 40 + i), black);    // right edge of the frame at (6, 3)
-            EXPECT_EQ(board.pixel(100 + i, 59), black);    // bottom edge
+            EXPECT_EQ(board.pixel(20 + i, 40), black);  // top edge of the frame at (2, 3)
+            EXPECT_EQ(board.pixel(20, 40 + i), black);  // left edge
+            EXPECT_EQ(board.pixel(119, 40 + i), black); // right edge of the frame at (6, 3)
+            EXPECT_EQ(board.pixel(100 + i, 59), black); // bottom edge
         }
         for (int x = 30; x <= 110; x += 10)
-            EXPECT_EQ(board.pixel(x, 49), black) << x;   // the line between the centres
+            EXPECT_EQ(board.pixel(x, 49), black) << x; // the line between the centres
     };
     item("skinAction2")->trigger();
     expectMark();

@@ -26,7 +26,8 @@ struct FirstShowTest : MainWindowTest {
     {
         QDir().mkpath(data.filePath("Languages"));
         for (const auto& [committed, copy] : languages)
-            QFile::copy(QStringLiteral(QUINTORA_DATA_DIR) + "Languages/" + committed, data.filePath("Languages/" + copy));
+            QFile::copy(QStringLiteral(QUINTORA_DATA_DIR) + "Languages/" + committed,
+                        data.filePath("Languages/" + copy));
         app.dataDir = data.path() + "/";
     }
 };
@@ -65,9 +66,9 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
         int32_t expected;
     };
     const Case cases[] = {
-        {"Skill", 0, 2}, {"Skill", 5, 2}, {"Skill", 4, 4}, {"Size", 4, 10}, {"Size", 36, 10}, {"Size", 0, 10},
-        {"Skin", 13, 12}, {"Skin", 9, 8}, {"Skin", 19, 4}, {"Skin", 0, 4}, {"Skin", 17, 16}, {"Skin", 10, 9},
-        {"Skin", 18, 9}, {"Skin", 3, 3}, {"Form", 7, 1}, {"Form", 100, 100}, {"Form", 0, 0},
+        {"Skill", 0, 2},  {"Skill", 5, 2}, {"Skill", 4, 4}, {"Size", 4, 10},    {"Size", 36, 10}, {"Size", 0, 10},
+        {"Skin", 13, 12}, {"Skin", 9, 8},  {"Skin", 19, 4}, {"Skin", 0, 4},     {"Skin", 17, 16}, {"Skin", 10, 9},
+        {"Skin", 18, 9},  {"Skin", 3, 3},  {"Form", 7, 1},  {"Form", 100, 100}, {"Form", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
@@ -77,10 +78,10 @@ TEST_F(FirstShowTest, StoredValuesOutOfRangeAreReplaced)
         app.state = GameState{};
         app.settings = Settings{};
         start();
-        const int32_t actual = std::string(c.name) == "Skill" ? app.settings.skillLevel
-                             : std::string(c.name) == "Size"  ? app.state.boardSize
-                             : std::string(c.name) == "Skin"  ? app.settings.skinIndex
-                                                              : static_cast<int32_t>(app.settings.frameStyle);
+        const int32_t actual = std::string(c.name) == "Skill"  ? app.settings.skillLevel
+                               : std::string(c.name) == "Size" ? app.state.boardSize
+                               : std::string(c.name) == "Skin" ? app.settings.skinIndex
+                                                               : static_cast<int32_t>(app.settings.frameStyle);
         EXPECT_EQ(actual, c.expected);
         if (std::string(c.name) == "Size") {
             EXPECT_EQ(checkedSizeItems(*window), 0); // marked against the value as stored
@@ -212,7 +213,7 @@ TEST_F(FirstShowTest, ClosingShowsTheBannerOnceCountsTheGameAndSavesTheSettings)
 {
     start();
     app.state.gameResult = GameResult::ComputerFive;
-    item("size12")->trigger();  // counts the finished game
+    item("size12")->trigger();                    // counts the finished game
     app.state.gameResult = GameResult::HumanFive; // and one more left on the board at closing
     int dialogs = 0;
     QTimer dismiss;

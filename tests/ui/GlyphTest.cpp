@@ -59,7 +59,8 @@ std::map<std::string, QFont> gameFonts()
     QTemporaryDir noBanners;
     ClosingScreen closing(noBanners.path() + '/', random, &main);
     const std::array<int32_t, 4> stats{};
-    StatisticsDialog statistics(stats, [](const char*) { return QString(); }, &main);
+    StatisticsDialog statistics(
+        stats, [](const char*) { return QString(); }, &main);
     const WindowBackground background =
         paintWindowBackground(QSize(250, 60), QImage(), {"Game", "Options", "Help"}, 0, FrameStyle::Classic, 10);
     return {

@@ -28,12 +28,13 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
     std::mt19937 chance(20261216);
     const auto pick = [&chance](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
     QList<QAction*> languages = window->findChild<QMenu*>("languageMenu")->actions();
-    const char* skins[] = {"skinAction1", "skinAction2", "skinAction3", "skinAction4", "skinAction5", "skinAction6", "skinAction7", "skinAction8", "cyclicSkinAction"};
+    const char* skins[] = {"skinAction1", "skinAction2", "skinAction3", "skinAction4",     "skinAction5",
+                           "skinAction6", "skinAction7", "skinAction8", "cyclicSkinAction"};
     const char* frames[] = {"classicFrameAction", "squareFrameAction", "roundFrameAction"};
     const char* sizes[] = {"size5", "size8", "size10", "size15", "size20", "size35"};
     const QString saved = folder.filePath("soak.sav");
     window->commands().setFilePickers([&saved](const QString&, const QString&) { return saved; },
-                           [&saved](const QString&, const QString&) { return saved; });
+                                      [&saved](const QString&, const QString&) { return saved; });
     window->commands().setReplaceConfirmer([](const QString&) { return true; });
     QStringList errors;
     window->commands().setErrorReporter([&errors](const QString& message) { errors << message; });
@@ -50,11 +51,20 @@ TEST_F(SoakTest, LongSessionKeepsTheGameConsistentAndMemoryFlat)
         case 2: window->commands().hint(); break;
         case 3: item(skins[pick(9)])->trigger(); break;
         case 4: item(frames[pick(3)])->trigger(); break;
-        case 5: if (pick(4) == 0) item(sizes[pick(6)])->trigger(); break;
+        case 5:
+            if (pick(4) == 0)
+                item(sizes[pick(6)])->trigger();
+            break;
         case 6: window->menus().runShortcut(Qt::Key_F1 + pick(3), Qt::ControlModifier); break;
-        case 7: if (!languages.isEmpty()) languages[pick(static_cast<int>(languages.size()))]->trigger(); break;
+        case 7:
+            if (!languages.isEmpty())
+                languages[pick(static_cast<int>(languages.size()))]->trigger();
+            break;
         case 8: window->commands().saveGame(); break;
-        case 9: if (QFile::exists(saved)) window->commands().loadGame(); break;
+        case 9:
+            if (QFile::exists(saved))
+                window->commands().loadGame();
+            break;
         case 10: window->commands().newGame(); break;
         default: {
             const int32_t before = app.state.moveNumber;

@@ -25,7 +25,7 @@ constexpr int Size = 200;
 constexpr int PlainFrom = 88;
 const QColor Night(16, 26, 78);
 
-void paintSky(QImage &image)
+void paintSky(QImage& image)
 {
     const QColor glow(48, 72, 156);
     for (int y = 0; y < Size; ++y) {
@@ -46,7 +46,7 @@ void paintSky(QImage &image)
     }
 }
 
-void paintTitle(QPainter &p)
+void paintTitle(QPainter& p)
 {
     double width = 0;
     const QPainterPath word = wordPath("Quintora", 0.42, &width);
@@ -64,9 +64,9 @@ void paintTitle(QPainter &p)
     p.strokePath(title, QPen(QColor(0, 0, 12, 120), Pen + 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.restore();
 
-    strokeLettering(p, title,
-                    {Pen, 1.6, QColor(12, 10, 30), QColor(255, 244, 168), QColor(220, 128, 18), Baseline - 40,
-                     Baseline + 4});
+    strokeLettering(
+        p, title,
+        {Pen, 1.6, QColor(12, 10, 30), QColor(255, 244, 168), QColor(220, 128, 18), Baseline - 40, Baseline + 4});
 
     // A narrow shine along the upper-left edge of every stroke, kept inside the gold.
     QPainterPathStroker body;
@@ -80,7 +80,7 @@ void paintTitle(QPainter &p)
     p.restore();
 }
 
-void paintFiveInARow(QPainter &p)
+void paintFiveInARow(QPainter& p)
 {
     constexpr double Row = 78;
     QLinearGradient line(24, 0, 176, 0);
@@ -93,7 +93,7 @@ void paintFiveInARow(QPainter &p)
         stones::ball(p, QPointF(100 + (i - 2) * 19, Row), 6.4, QColor(214, 40, 40));
 }
 
-void paintFootLine(QPainter &p)
+void paintFootLine(QPainter& p)
 {
     QLinearGradient line(50, 0, 150, 0);
     line.setColorAt(0.0, QColor(240, 196, 80, 0));

@@ -68,7 +68,7 @@ QImage drawAppIcon(int size)
         p.drawLine(centreOf(0, 0), centreOf(Cells - 1, Cells - 1));
     }
     if (!small) {
-        for (const auto &[column, row] : {std::pair{3, 1}, std::pair{1, 3}, std::pair{4, 2}})
+        for (const auto& [column, row] : {std::pair{3, 1}, std::pair{1, 3}, std::pair{4, 2}})
             stones::ball(p, centreOf(column, row), cell * 0.5, QColor(40, 90, 210));
     }
     const double radius = cell * (small ? 0.62 : 0.52);

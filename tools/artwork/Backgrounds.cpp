@@ -17,8 +17,7 @@ namespace {
 
 constexpr double Tau = 2 * std::numbers::pi;
 
-template <typename ColourAt>
-QImage paintPixels(int width, int height, ColourAt colourAt)
+template <typename ColourAt> QImage paintPixels(int width, int height, ColourAt colourAt)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -37,8 +36,8 @@ QImage drawPinkWaves()
     const QColor crest(240, 160, 196);
     return paintPixels(Size, Size, [&](int x, int y) {
         // Eight bands down the tile, bent by slow sines whose periods divide the tile width.
-        const double bend = 0.35 * std::sin(Tau * x / Size) + 0.12 * std::sin(Tau * 3 * x / Size + 1.0) +
-                            0.55 * (fractalNoise(x, y, Size, 4, 3, 7) - 0.5);
+        const double bend = 0.35 * std::sin(Tau * x / Size) + 0.12 * std::sin(Tau * 3 * x / Size + 1.0)
+                            + 0.55 * (fractalNoise(x, y, Size, 4, 3, 7) - 0.5);
         const double phase = y * 8.0 / Size + bend;
         const double wave = 0.5 + 0.5 * std::sin(Tau * phase);
         // The slope tells the lit side of a wave from its shaded side.
@@ -86,7 +85,8 @@ QImage drawBrickWall()
         const int lx = shifted % BrickWidth;
         const int ly = y % BrickHeight;
         const double grain = fractalNoise(x, y, Size, 8, 3, 31) - 0.5;
-        const double speck = hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 32) / 4294967295.0 - 0.5;
+        const double speck =
+            hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 32) / 4294967295.0 - 0.5;
 
         if (lx < Mortar || ly < Mortar) {
             // The row of mortar right under a brick lies in its shadow.

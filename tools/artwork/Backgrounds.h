@@ -11,8 +11,8 @@
 // They stay mid to dark because the white menu titles are written over them.
 namespace artwork {
 
-QImage drawPinkWaves();   // 200 x 200
-QImage drawBlueMarble();  // 200 x 200
-QImage drawBrickWall();   // 64 x 64
+QImage drawPinkWaves();  // 200 x 200
+QImage drawBlueMarble(); // 200 x 200
+QImage drawBrickWall();  // 64 x 64
 
 } // namespace artwork

@@ -20,7 +20,7 @@ namespace {
 constexpr int Size = 15;
 constexpr double Face = quintora::artwork_sizes::CaptionButtonFace;
 
-QImage drawButton(const QColor &base, const std::function<void(QPainterPath &)> &symbol)
+QImage drawButton(const QColor& base, const std::function<void(QPainterPath&)>& symbol)
 {
     QImage image(Size, Size, QImage::Format_RGB32);
     const QColor rim = shade(base, 0.45);
@@ -48,7 +48,7 @@ QImage drawButton(const QColor &base, const std::function<void(QPainterPath &)> 
 
 QImage drawCloseButton()
 {
-    return drawButton(QColor(206, 40, 36), [](QPainterPath &path) {
+    return drawButton(QColor(206, 40, 36), [](QPainterPath& path) {
         path.moveTo(3.7, 3.7);
         path.lineTo(10.3, 10.3);
         path.moveTo(10.3, 3.7);
@@ -58,7 +58,7 @@ QImage drawCloseButton()
 
 QImage drawMinimiseButton()
 {
-    return drawButton(QColor(40, 86, 200), [](QPainterPath &path) {
+    return drawButton(QColor(40, 86, 200), [](QPainterPath& path) {
         path.moveTo(3.5, 9.5);
         path.lineTo(10.5, 9.5);
     });

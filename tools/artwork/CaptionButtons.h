@@ -11,7 +11,7 @@
 // square and the last row and column only repeat the rim.
 namespace artwork {
 
-QImage drawCloseButton();     // white cross on red
-QImage drawMinimiseButton();  // white bar on blue
+QImage drawCloseButton();    // white cross on red
+QImage drawMinimiseButton(); // white bar on blue
 
 } // namespace artwork

@@ -31,7 +31,10 @@ double lattice(int ix, int iy, int cells, std::uint32_t seed)
     return hash(wrap(ix), wrap(iy), seed) / 4294967295.0;
 }
 
-double smooth(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double smooth(double t)
+{
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 } // namespace
 

@@ -34,9 +34,15 @@ struct SkinLook {
 };
 
 const std::array<SkinLook, SkinCount> Skins = {{
-    {Texture::Mottled, QColor(150, 166, 188), {Shape::Cross, QColor(160, 208, 36)}, {Shape::Ring, QColor(20, 200, 222)}},
+    {Texture::Mottled,
+     QColor(150, 166, 188),
+     {Shape::Cross, QColor(160, 208, 36)},
+     {Shape::Ring, QColor(20, 200, 222)}},
     {Texture::Plain, QColor(248, 239, 212), {Shape::Cross, QColor(44, 90, 210)}, {Shape::Ring, QColor(40, 40, 46)}},
-    {Texture::WoodGrain, QColor(232, 200, 116), {Shape::Cross, QColor(142, 62, 196)}, {Shape::Ring, QColor(214, 40, 40)}},
+    {Texture::WoodGrain,
+     QColor(232, 200, 116),
+     {Shape::Cross, QColor(142, 62, 196)},
+     {Shape::Ring, QColor(214, 40, 40)}},
     {Texture::Plain, QColor(246, 236, 206), {Shape::Ball, QColor(40, 96, 214)}, {Shape::Ball, QColor(216, 38, 38)}},
     {Texture::Plain, QColor(244, 240, 214), {Shape::Ball, QColor(40, 160, 64)}, {Shape::Star, QColor(238, 180, 24)}},
     {Texture::Sand, QColor(238, 210, 132), {Shape::Cross, QColor(236, 84, 156)}, {Shape::Ring, QColor(36, 86, 204)}},
@@ -50,16 +56,13 @@ double textureAt(Texture texture, int x, int y, std::uint32_t seed)
 {
     const double grain = hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) / 4294967295.0 - 0.5;
     switch (texture) {
-    case Texture::Plain:
-        return 0.15 * grain;
-    case Texture::Mottled:
-        return 3.0 * (fractalNoise(x, y, TileSize, 4, 2, seed) - 0.5) + 0.7 * grain;
+    case Texture::Plain: return 0.15 * grain;
+    case Texture::Mottled: return 3.0 * (fractalNoise(x, y, TileSize, 4, 2, seed) - 0.5) + 0.7 * grain;
     case Texture::WoodGrain: {
         const double wobble = fractalNoise(x, y, TileSize, 2, 2, seed);
         return 0.7 * std::sin(2 * std::numbers::pi * (y * 3.0 / TileSize + 1.4 * wobble)) + 0.3 * grain;
     }
-    case Texture::Sand:
-        return 1.1 * grain + 0.8 * (periodicNoise(x, y, TileSize, 5, seed) - 0.5);
+    case Texture::Sand: return 1.1 * grain + 0.8 * (periodicNoise(x, y, TileSize, 5, seed) - 0.5);
     case Texture::Linen: {
         const double weave = std::sin(2 * std::numbers::pi * x / 4.0) + std::sin(2 * std::numbers::pi * y / 4.0);
         return 0.35 * weave + 0.5 * grain;
@@ -68,7 +71,7 @@ double textureAt(Texture texture, int x, int y, std::uint32_t seed)
     return 0;
 }
 
-QImage emptyCell(const SkinLook &look, std::uint32_t seed)
+QImage emptyCell(const SkinLook& look, std::uint32_t seed)
 {
     QImage tile(TileSize, TileSize, QImage::Format_RGB32);
     const QColor grid = shade(look.cell, 0.62);
@@ -85,33 +88,23 @@ QImage emptyCell(const SkinLook &look, std::uint32_t seed)
             else if (x == TileSize - 1 || y == TileSize - 1)
                 light -= 0.035;
             light += 0.06 * textureAt(look.texture, x, y, seed);
-            tile.setPixelColor(x, y, fromFloats(look.cell.red() * light, look.cell.green() * light,
-                                                look.cell.blue() * light));
+            tile.setPixelColor(
+                x, y, fromFloats(look.cell.red() * light, look.cell.green() * light, look.cell.blue() * light));
         }
     }
     return tile;
 }
 
-void drawStone(QPainter &p, const Stone &stone)
+void drawStone(QPainter& p, const Stone& stone)
 {
     const QPointF centre(10.5, 10.5);
     const double radius = 8.3;
     switch (stone.shape) {
-    case Shape::Cross:
-        stones::cross(p, centre, radius, stone.colour);
-        break;
-    case Shape::Ring:
-        stones::ring(p, centre, radius, stone.colour);
-        break;
-    case Shape::Ball:
-        stones::ball(p, centre, radius, stone.colour);
-        break;
-    case Shape::Star:
-        stones::star(p, centre, radius, stone.colour);
-        break;
-    case Shape::Square:
-        stones::square(p, centre, radius, stone.colour);
-        break;
+    case Shape::Cross: stones::cross(p, centre, radius, stone.colour); break;
+    case Shape::Ring: stones::ring(p, centre, radius, stone.colour); break;
+    case Shape::Ball: stones::ball(p, centre, radius, stone.colour); break;
+    case Shape::Star: stones::star(p, centre, radius, stone.colour); break;
+    case Shape::Square: stones::square(p, centre, radius, stone.colour); break;
     }
 }
 
@@ -122,7 +115,7 @@ QImage drawSkinStrip()
     QImage strip(3 * TileSize, SkinCount * TileSize, QImage::Format_RGB32);
     QPainter p(&strip);
     for (int k = 0; k < SkinCount; ++k) {
-        const SkinLook &look = Skins[static_cast<std::size_t>(k)];
+        const SkinLook& look = Skins[static_cast<std::size_t>(k)];
         const QImage empty = emptyCell(look, 1000u + static_cast<std::uint32_t>(k));
         const int top = k * TileSize;
         for (int code = 0; code < 3; ++code)

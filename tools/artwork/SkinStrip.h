@@ -11,8 +11,8 @@
 
 namespace artwork {
 
-using quintora::artwork_sizes::TileSize;
 using quintora::SkinCount;
+using quintora::artwork_sizes::TileSize;
 
 // The tile strip: cell code c of skin k is the tile at (TileSize * c, TileSize * (k - 1)); codes are
 // 0 empty, 1 human, 2 computer. Each tile carries its grid line along the top and left.

@@ -18,10 +18,13 @@ namespace artwork::stones {
 
 namespace {
 
-QColor rimOf(const QColor &c) { return shade(c, 0.42); }
+QColor rimOf(const QColor& c)
+{
+    return shade(c, 0.42);
+}
 
 // Light falls from the top left on every stone.
-QLinearGradient litGradient(QPointF centre, double radius, const QColor &c)
+QLinearGradient litGradient(QPointF centre, double radius, const QColor& c)
 {
     QLinearGradient g(centre - QPointF(radius, radius), centre + QPointF(radius, radius));
     g.setColorAt(0.0, shade(c, 1.45));
@@ -30,10 +33,16 @@ QLinearGradient litGradient(QPointF centre, double radius, const QColor &c)
     return g;
 }
 
-QPointF shadowOffset(double radius) { return {radius * 0.12, radius * 0.16}; }
-QColor shadowColour() { return QColor(0, 0, 0, 55); }
+QPointF shadowOffset(double radius)
+{
+    return {radius * 0.12, radius * 0.16};
+}
+QColor shadowColour()
+{
+    return QColor(0, 0, 0, 55);
+}
 
-void strokeWithRim(QPainter &p, const QPainterPath &path, double width, const QBrush &body, const QColor &rim,
+void strokeWithRim(QPainter& p, const QPainterPath& path, double width, const QBrush& body, const QColor& rim,
                    double radius)
 {
     p.save();
@@ -44,7 +53,7 @@ void strokeWithRim(QPainter &p, const QPainterPath &path, double width, const QB
     p.strokePath(path, QPen(body, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void fillWithRim(QPainter &p, const QPainterPath &path, const QBrush &body, const QColor &rim, double radius)
+void fillWithRim(QPainter& p, const QPainterPath& path, const QBrush& body, const QColor& rim, double radius)
 {
     p.save();
     p.translate(shadowOffset(radius));
@@ -56,7 +65,7 @@ void fillWithRim(QPainter &p, const QPainterPath &path, const QBrush &body, cons
 
 } // namespace
 
-void cross(QPainter &p, QPointF centre, double radius, const QColor &colour)
+void cross(QPainter& p, QPointF centre, double radius, const QColor& colour)
 {
     const double arm = radius * 0.68;
     QPainterPath path;
@@ -77,7 +86,7 @@ void cross(QPainter &p, QPointF centre, double radius, const QColor &colour)
     p.strokePath(gloss, QPen(QColor(255, 255, 255, 110), radius * 0.14, Qt::SolidLine, Qt::RoundCap));
 }
 
-void ring(QPainter &p, QPointF centre, double radius, const QColor &colour)
+void ring(QPainter& p, QPointF centre, double radius, const QColor& colour)
 {
     const double r = radius * 0.66;
     QPainterPath path;
@@ -90,7 +99,7 @@ void ring(QPainter &p, QPointF centre, double radius, const QColor &colour)
     p.strokePath(gloss, QPen(QColor(255, 255, 255, 130), radius * 0.14, Qt::SolidLine, Qt::RoundCap));
 }
 
-void ball(QPainter &p, QPointF centre, double radius, const QColor &colour)
+void ball(QPainter& p, QPointF centre, double radius, const QColor& colour)
 {
     const double r = radius * 0.9;
     QPainterPath path;
@@ -103,7 +112,7 @@ void ball(QPainter &p, QPointF centre, double radius, const QColor &colour)
     fillWithRim(p, path, body, QColor(rimOf(colour).red(), rimOf(colour).green(), rimOf(colour).blue(), 150), radius);
 }
 
-void star(QPainter &p, QPointF centre, double radius, const QColor &colour)
+void star(QPainter& p, QPointF centre, double radius, const QColor& colour)
 {
     QPainterPath path;
     const QPointF middle = centre + QPointF(0, radius * 0.06);
@@ -132,7 +141,7 @@ void star(QPainter &p, QPointF centre, double radius, const QColor &colour)
     p.fillPath(facets, QColor(255, 255, 255, 55));
 }
 
-void square(QPainter &p, QPointF centre, double radius, const QColor &colour)
+void square(QPainter& p, QPointF centre, double radius, const QColor& colour)
 {
     const double h = radius * 0.72;
     QPainterPath path;

@@ -13,10 +13,10 @@ class QPainter;
 // any size, so the board tiles, the about picture and the icon share one look.
 namespace artwork::stones {
 
-void cross(QPainter &p, QPointF centre, double radius, const QColor &colour);
-void ring(QPainter &p, QPointF centre, double radius, const QColor &colour);
-void ball(QPainter &p, QPointF centre, double radius, const QColor &colour);
-void star(QPainter &p, QPointF centre, double radius, const QColor &colour);
-void square(QPainter &p, QPointF centre, double radius, const QColor &colour);
+void cross(QPainter& p, QPointF centre, double radius, const QColor& colour);
+void ring(QPainter& p, QPointF centre, double radius, const QColor& colour);
+void ball(QPainter& p, QPointF centre, double radius, const QColor& colour);
+void star(QPainter& p, QPointF centre, double radius, const QColor& colour);
+void square(QPainter& p, QPointF centre, double radius, const QColor& colour);
 
 } // namespace artwork::stones

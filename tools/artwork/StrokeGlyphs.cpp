@@ -14,9 +14,7 @@ QPainterPath digitPath(int digit)
 {
     QPainterPath p;
     switch (digit) {
-    case 0:
-        p.addEllipse(QRectF(0, 0, 1, 1));
-        break;
+    case 0: p.addEllipse(QRectF(0, 0, 1, 1)); break;
     case 1:
         p.moveTo(0.18, 0.24);
         p.lineTo(0.58, 0.0);
@@ -69,8 +67,7 @@ QPainterPath digitPath(int digit)
         p.moveTo(1.0, 0.34);
         p.cubicTo(1.0, 0.92, 0.48, 1.1, 0.1, 0.93);
         break;
-    default:
-        break;
+    default: break;
     }
     return p;
 }
@@ -78,7 +75,7 @@ QPainterPath digitPath(int digit)
 namespace {
 
 // One letter at the origin; returns its advance.
-double addLetter(QPainterPath &p, char letter, double x)
+double addLetter(QPainterPath& p, char letter, double x)
 {
     const auto at = [x](double lx, double ly) { return QPointF(x + lx, ly); };
     switch (letter) {
@@ -114,9 +111,7 @@ double addLetter(QPainterPath &p, char letter, double x)
         p.moveTo(at(-0.06, -1));
         p.lineTo(at(0.58, -1));
         return 0.62;
-    case 'o':
-        p.addEllipse(QRectF(at(0, -1), QSizeF(0.9, 1)));
-        return 0.9;
+    case 'o': p.addEllipse(QRectF(at(0, -1), QSizeF(0.9, 1))); return 0.9;
     case 'r':
         p.moveTo(at(0, 0));
         p.lineTo(at(0, -1));
@@ -128,14 +123,13 @@ double addLetter(QPainterPath &p, char letter, double x)
         p.moveTo(at(0.82, -1));
         p.lineTo(at(0.82, 0));
         return 0.82;
-    default:
-        return 0.6;
+    default: return 0.6;
     }
 }
 
 } // namespace
 
-QPainterPath wordPath(std::string_view word, double letterGap, double *width)
+QPainterPath wordPath(std::string_view word, double letterGap, double* width)
 {
     QPainterPath p;
     double x = 0;
@@ -149,10 +143,10 @@ QPainterPath wordPath(std::string_view word, double letterGap, double *width)
     return p;
 }
 
-void strokeLettering(QPainter &p, const QPainterPath &path, const Lettering &style)
+void strokeLettering(QPainter& p, const QPainterPath& path, const Lettering& style)
 {
-    p.strokePath(path, QPen(style.rim, style.penWidth + 2 * style.rimWidth, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+    p.strokePath(path,
+                 QPen(style.rim, style.penWidth + 2 * style.rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient body(0, style.top, 0, style.bottom);
     body.setColorAt(0.0, style.light);
     body.setColorAt(1.0, style.deep);

@@ -22,19 +22,19 @@ QPainterPath digitPath(int digit);
 // Centre lines of a word in the letters this program needs; x-height 1, baseline at
 // y = 0, y grows downward, the first letter starting at x = 0. `width` receives the
 // advance of the whole word.
-QPainterPath wordPath(std::string_view word, double letterGap, double *width);
+QPainterPath wordPath(std::string_view word, double letterGap, double* width);
 
 struct Lettering {
     double penWidth;
-    double rimWidth;   // dark edge on each side of the pen
+    double rimWidth; // dark edge on each side of the pen
     QColor rim;
-    QColor light;      // colour at `top`
-    QColor deep;       // colour at `bottom`
+    QColor light; // colour at `top`
+    QColor deep;  // colour at `bottom`
     double top;
     double bottom;
 };
 
 // Strokes `path` with a dark rim, then with the body colour running from light to deep.
-void strokeLettering(QPainter &p, const QPainterPath &path, const Lettering &style);
+void strokeLettering(QPainter& p, const QPainterPath& path, const Lettering& style);
 
 } // namespace artwork

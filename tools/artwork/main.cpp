@@ -20,7 +20,7 @@
 
 namespace {
 
-bool save(const QImage &image, const QDir &folder, const QString &name, bool opaque = true)
+bool save(const QImage& image, const QDir& folder, const QString& name, bool opaque = true)
 {
     const QString path = folder.filePath(name);
     const bool ok = opaque ? artwork::saveOpaque(image, path) : image.save(path, "PNG");
@@ -31,7 +31,7 @@ bool save(const QImage &image, const QDir &folder, const QString &name, bool opa
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: quintora-artwork <output folder>\n");

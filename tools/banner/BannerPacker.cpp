@@ -52,9 +52,8 @@ std::vector<char> packBannerFile(const std::vector<BannerGroupSource>& groups)
         appendGroupHeader(out, group.link, static_cast<int32_t>(group.images.size()));
         for (const std::vector<char>& image : group.images) {
             if (image.size() > static_cast<size_t>(MaxBannerDataSize))
-                throw std::invalid_argument("image of " + std::to_string(image.size())
-                                            + " bytes, at most " + std::to_string(MaxBannerDataSize)
-                                            + " allowed");
+                throw std::invalid_argument("image of " + std::to_string(image.size()) + " bytes, at most "
+                                            + std::to_string(MaxBannerDataSize) + " allowed");
             appendImageEntry(out, image);
         }
     }

@@ -109,8 +109,7 @@ std::vector<uint8_t> crop(const GifFrame& frame, int width, const Rect& rect)
 
 void validate(const GifAnimation& animation)
 {
-    if (animation.width < 1 || animation.width > 0xffff || animation.height < 1
-        || animation.height > 0xffff)
+    if (animation.width < 1 || animation.width > 0xffff || animation.height < 1 || animation.height > 0xffff)
         throw std::invalid_argument("picture size outside 1..65535");
     if (animation.palette.empty() || animation.palette.size() > 256)
         throw std::invalid_argument("palette needs 1 to 256 colours");

@@ -26,9 +26,7 @@ uint8_t Palette::add(Rgb colour)
 
 Ramp Palette::ramp(Rgb from, Rgb to, int count)
 {
-    const auto mix = [](uint8_t a, uint8_t b, double t) {
-        return static_cast<uint8_t>(std::lround(a + (b - a) * t));
-    };
+    const auto mix = [](uint8_t a, uint8_t b, double t) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
     Ramp result;
     result.count = count;
     for (int i = 0; i < count; ++i) {
@@ -64,8 +62,7 @@ void IndexedCanvas::fillRect(int left, int top, int width, int height, uint8_t i
     }
 }
 
-void IndexedCanvas::drawStone(double centreX, double centreY, double radius, const Ramp& shade,
-                              double squeeze)
+void IndexedCanvas::drawStone(double centreX, double centreY, double radius, const Ramp& shade, double squeeze)
 {
     // Unit vector towards the light, up and to the left of the viewer.
     constexpr double lightX = -0.45, lightY = -0.55, lightZ = 0.70;

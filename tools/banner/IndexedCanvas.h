@@ -42,8 +42,7 @@ public:
 
     // A stone lit from the upper left. squeeze below 1 narrows it sideways, as a stone
     // turning about its vertical axis looks.
-    void drawStone(double centreX, double centreY, double radius, const Ramp& shade,
-                   double squeeze = 1.0);
+    void drawStone(double centreX, double centreY, double radius, const Ramp& shade, double squeeze = 1.0);
 
     GifFrame frame(int delayCs) const;
 

@@ -64,8 +64,8 @@ GifAnimation fiveInARowAnimation()
         IndexedCanvas canvas(BannerSide, BannerSide);
         for (int y = 0; y < BannerSide; ++y) {
             for (int x = 0; x < BannerSide; ++x) {
-                const double grain = 0.5 + 0.3 * std::sin(x * 0.21 + 2.5 * std::sin(y * 0.06))
-                                     + 0.15 * std::sin(y * 0.8 + x * 0.05);
+                const double grain =
+                    0.5 + 0.3 * std::sin(x * 0.21 + 2.5 * std::sin(y * 0.06)) + 0.15 * std::sin(y * 0.8 + x * 0.05);
                 uint8_t colour = wood.at(grain);
                 if (glowLevel > 0) {
                     const double d = distanceToSegment(x + 0.5, y + 0.5, GridFirst, Row, GridLast, Row);
@@ -148,8 +148,7 @@ GifAnimation spinningStoneAnimation()
         }
         // Turning about the vertical axis, the stone shows its dark face, then its light one.
         const double facing = std::cos(2 * Pi * f / SpinFrames);
-        canvas.drawStone(50, 50, 21, facing >= 0 ? stones.dark : stones.light,
-                         std::max(0.08, std::abs(facing)));
+        canvas.drawStone(50, 50, 21, facing >= 0 ? stones.dark : stones.light, std::max(0.08, std::abs(facing)));
         animation.frames.push_back(canvas.frame(f + 1 == frameCount ? 80 : 6));
     }
     animation.palette = palette.colours();

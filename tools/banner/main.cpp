@@ -90,8 +90,7 @@ int list(const std::vector<std::string>& args)
     std::cout << file.string() << ": " << index.groupCount << " group(s)\n";
     for (int32_t g = 1; g <= index.groupCount; ++g) {
         const BannerGroup& group = *index.group(g);
-        std::cout << "group " << g << ": link \"" << group.link << "\", " << group.imageCount
-                  << " image(s)\n";
+        std::cout << "group " << g << ": link \"" << group.link << "\", " << group.imageCount << " image(s)\n";
         for (int32_t i = 1; i <= group.imageCount; ++i)
             std::cout << "  image " << i << ": " << extractBanner(file, index, g, i).size() << " bytes\n";
     }
@@ -112,13 +111,12 @@ int makeSamples(const std::vector<std::string>& args)
     for (const SampleBanner& sample : sampleBanners()) {
         std::vector<char> gif = encodeGif(sample.animation);
         writeFile(folder / sample.fileName, gif);
-        std::cout << "wrote " << (folder / sample.fileName).string() << " (" << gif.size()
-                  << " bytes, " << sample.animation.frames.size() << " frames)\n";
+        std::cout << "wrote " << (folder / sample.fileName).string() << " (" << gif.size() << " bytes, "
+                  << sample.animation.frames.size() << " frames)\n";
         groups.push_back({build::WebSite, {std::move(gif)}});
     }
     writeFile(folder / "banners.dat", packBannerFile(groups));
-    std::cout << "wrote " << (folder / "banners.dat").string() << " with links to " << build::WebSite
-              << "\n";
+    std::cout << "wrote " << (folder / "banners.dat").string() << " with links to " << build::WebSite << "\n";
     return 0;
 }
 

@@ -41,8 +41,7 @@ Bytes trackChunk(std::vector<Event> events)
 {
     // Note-offs sort before note-ons of the same tick, so a repeated key is released
     // before it sounds again.
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.tick < b.tick; });
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.tick < b.tick; });
     Bytes body;
     int lastTick = 0;
     for (const Event& event : events) {
@@ -88,7 +87,8 @@ Bytes partTrack(const Part& part)
     std::vector<Event> ons;
     for (const Note& note : notes) {
         const auto key = static_cast<std::uint8_t>(note.key);
-        ons.push_back({note.start, {static_cast<std::uint8_t>(0x90 | channel), key, static_cast<std::uint8_t>(note.velocity)}});
+        ons.push_back(
+            {note.start, {static_cast<std::uint8_t>(0x90 | channel), key, static_cast<std::uint8_t>(note.velocity)}});
         offs.push_back({note.start + note.length, {static_cast<std::uint8_t>(0x80 | channel), key, 0}});
     }
     events.insert(events.end(), offs.begin(), offs.end());

@@ -8,7 +8,6 @@
 
 int main(int argc, char** argv)
 {
-    return quintora::tools::writeGeneratedFile(argc, argv, "output.mid", [] {
-        return quintora::music::midiFileBytes(quintora::music::calmPiece());
-    });
+    return quintora::tools::writeGeneratedFile(
+        argc, argv, "output.mid", [] { return quintora::music::midiFileBytes(quintora::music::calmPiece()); });
 }

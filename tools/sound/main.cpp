@@ -8,7 +8,6 @@
 
 int main(int argc, char** argv)
 {
-    return quintora::tools::writeGeneratedFile(argc, argv, "output.wav", [] {
-        return quintora::sound::waveFileBytes(quintora::sound::stoneClick());
-    });
+    return quintora::tools::writeGeneratedFile(
+        argc, argv, "output.wav", [] { return quintora::sound::waveFileBytes(quintora::sound::stoneClick()); });
 }

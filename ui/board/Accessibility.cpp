@@ -9,9 +9,9 @@
 
 #include "ui/board/BoardAccessible.h"
 #include "ui/board/BoardWidget.h"
-#include "ui/drawn/ClickArea.h"
 #include "ui/board/MoveNumberBand.h"
 #include "ui/board/NewsNotice.h"
+#include "ui/drawn/ClickArea.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -51,7 +51,8 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
     if (object->inherits("quintora::MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     // Only a plain frame: labels and other widgets built on QFrame keep their own roles.
-    if (auto* frame = qobject_cast<QFrame*>(object); frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject)
+    if (auto* frame = qobject_cast<QFrame*>(object);
+        frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(frame, QAccessible::Pane);
     return nullptr;
 }

@@ -141,8 +141,7 @@ QString BoardCellAccessible::text(QAccessible::Text kind) const
     switch (kind) {
     case QAccessible::Name: return board_->cellName(x_, y_);
     // The last news of the game is read with the cell that takes the focus after it.
-    case QAccessible::Description:
-        return board_->cursorCell() == QPoint(x_, y_) ? board_->announcement() : QString();
+    case QAccessible::Description: return board_->cursorCell() == QPoint(x_, y_) ? board_->announcement() : QString();
     default: return {};
     }
 }

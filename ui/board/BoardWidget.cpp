@@ -7,8 +7,8 @@
 
 #include "assets/ArtworkSizes.h"
 #include "core/Position.h"
-#include "ui/drawn/Artwork.h"
 #include "ui/board/BoardAccessible.h"
+#include "ui/drawn/Artwork.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -36,7 +36,9 @@ void GameAnnouncer::follow(GameChange change)
             news = text_(TextKey::ComputerPlayed).arg(cellLabel(x, y));
         if (state_.isOver()) {
             const GameResult result = state_.gameResult;
-            const char* key = result == GameResult::HumanFive ? TextKey::YouWinByFive : result == GameResult::ComputerFive ? TextKey::ComputerWinsByFive : TextKey::BoardFullDraw;
+            const char* key = result == GameResult::HumanFive      ? TextKey::YouWinByFive
+                              : result == GameResult::ComputerFive ? TextKey::ComputerWinsByFive
+                                                                   : TextKey::BoardFullDraw;
             news = news.isEmpty() ? text_(key) : news + QStringLiteral(" ") + text_(key);
         }
     }

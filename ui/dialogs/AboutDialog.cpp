@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-
 namespace quintora {
 namespace {
 
@@ -59,10 +58,9 @@ QPixmap aboutPicture()
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* mainWindow, const GameState& state, const Settings& settings, UrlOpener openUrl)
-    : CentredDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , state_(state)
-    , settings_(settings)
-    , openUrl_(openUrl ? std::move(openUrl) : [](const QUrl& url) { QDesktopServices::openUrl(url); })
+    : CentredDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state), settings_(settings),
+      openUrl_(openUrl ? std::move(openUrl) : [](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     setFixedSize(200, 199);
 

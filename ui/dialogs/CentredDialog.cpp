@@ -13,7 +13,9 @@ QPoint centredOver(const QRect& main, const QSize& own)
     return {main.left() - (own.width() - main.width()) / 2, main.top() + (main.height() - own.height()) / 2};
 }
 
-CentredDialog::CentredDialog(QWidget* mainWindow, Qt::WindowFlags flags) : QDialog(mainWindow, flags) {}
+CentredDialog::CentredDialog(QWidget* mainWindow, Qt::WindowFlags flags) : QDialog(mainWindow, flags)
+{
+}
 
 QPoint CentredDialog::placeOver(const QRect& mainFrame) const
 {

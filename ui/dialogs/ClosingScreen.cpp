@@ -48,10 +48,8 @@ QFrame* addFrame(QWidget* parent, int style, const QRect& geometry, int lineWidt
 } // namespace
 
 ClosingScreen::ClosingScreen(const QString& dataDir, Random& random, QWidget* mainWindow, LinkOpener openLink)
-    : CentredDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , dataDir_(dataDir)
-    , random_(random)
-    , openLink_(std::move(openLink))
+    : CentredDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      dataDir_(dataDir), random_(random), openLink_(std::move(openLink))
 {
     buildControls();
 }
@@ -137,7 +135,8 @@ void ClosingScreen::prepareToShow()
         index_ = loadBannerIndex(QFile::encodeName(bannerFile()).toStdString());
         // The banners are optional and the program is closing: a word on the terminal is enough.
         if (index_->notRegularFile)
-            qWarning().noquote() << QDir::toNativeSeparators(bannerFile()) << "is not a regular file; no banners are shown";
+            qWarning().noquote() << QDir::toNativeSeparators(bannerFile())
+                                 << "is not a regular file; no banners are shown";
     }
     if (index_->groupCount > 0) {
         const int32_t count = index_->groupCount;
@@ -155,7 +154,8 @@ void ClosingScreen::showBanner(int32_t group, int32_t image, BannerView& view)
 {
     clearView(view);
     view.group = group;
-    const std::vector<char> picture = extractBanner(QFile::encodeName(bannerFile()).toStdString(), *index_, group, image);
+    const std::vector<char> picture =
+        extractBanner(QFile::encodeName(bannerFile()).toStdString(), *index_, group, image);
     if (picture.empty())
         return;
     view.buffer = new QBuffer(this);
@@ -188,7 +188,8 @@ bool ClosingScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (label != nullptr && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
+        if (label != nullptr && mouse->button() == Qt::LeftButton
+            && label->rect().contains(mouse->position().toPoint()))
             openLinkOf(label);
     }
     return CentredDialog::eventFilter(watched, event);
@@ -218,7 +219,9 @@ bool ClosingScreen::isOpenableLink(const QUrl& link)
     if (!link.isValid())
         return false;
     const QString scheme = link.scheme();
-    const auto is = [&scheme](const char* name) { return scheme.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    const auto is = [&scheme](const char* name) {
+        return scheme.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
     if (is("http") || is("https"))
         return !link.host().isEmpty();
     if (is("mailto"))

@@ -30,7 +30,8 @@ public:
     using LinkOpener = std::function<void(const QUrl&)>;
 
     // dataDir ends with a separator; the banner file there is read when the screen first shows.
-    ClosingScreen(const QString& dataDir, Random& random, QWidget* mainWindow, LinkOpener openLink = defaultLinkOpener());
+    ClosingScreen(const QString& dataDir, Random& random, QWidget* mainWindow,
+                  LinkOpener openLink = defaultLinkOpener());
     ~ClosingScreen() override;
 
     void setTexts(const QString& caption, const QString& line);

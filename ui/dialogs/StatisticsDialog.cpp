@@ -85,7 +85,7 @@ GridFit fitGrid(const QFont& base, const QStringList& labels, const QStringList&
     const QFont font = largestFittingFont(base, MaxFontPixels, [&](const QFontMetrics& metrics) {
         const std::array<int, 3> widths = columnWidthsFor(metrics, counts);
         return allFit(metrics, narrowest, ColumnWidths[1]) && allFit(metrics, labels, widths[0])
-            && allFit(metrics, counts, widths[1]);
+               && allFit(metrics, counts, widths[1]);
     });
     return {font, columnWidthsFor(QFontMetrics(font), counts)};
 }
@@ -93,9 +93,8 @@ GridFit fitGrid(const QFont& base, const QStringList& labels, const QStringList&
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const std::array<int32_t, 4>& stats, TextLookup text, QWidget* mainWindow)
-    : CentredDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , stats_(stats)
-    , text_(std::move(text))
+    : CentredDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      stats_(stats), text_(std::move(text))
 {
     setFixedSize(206, 109);
 

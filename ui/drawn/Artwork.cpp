@@ -34,7 +34,8 @@ const Artwork& Artwork::instance()
 
 const QImage& Artwork::skillPattern(int32_t level) const
 {
-    const auto index = static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(decodedSkillPatterns.size())) - 1);
+    const auto index =
+        static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(decodedSkillPatterns.size())) - 1);
     QImage& pattern = decodedSkillPatterns[index];
     if (pattern.isNull())
         pattern = load(("ti" + std::to_string(index + 1) + ".png").c_str());

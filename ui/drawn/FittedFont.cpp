@@ -10,8 +10,7 @@
 
 namespace quintora {
 
-QFont largestFittingFont(QFont base, int maxPixels, const std::function<bool(const QFontMetrics&)>& fits,
-                         int minPixels)
+QFont largestFittingFont(QFont base, int maxPixels, const std::function<bool(const QFontMetrics&)>& fits, int minPixels)
 {
     for (int pixels = maxPixels; pixels > minPixels; --pixels) {
         base.setPixelSize(pixels);

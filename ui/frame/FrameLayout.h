@@ -24,8 +24,8 @@ struct RoundRect {
 
 // Size, shape and layout values of the main window for one frame style and board size.
 struct FrameLayout {
-    bool framed = false;          // the window system draws border and caption
-    int width = 0;                // client size; the same as the window for borderless styles
+    bool framed = false; // the window system draws border and caption
+    int width = 0;       // client size; the same as the window for borderless styles
     int height = 0;
     std::vector<RoundRect> shape; // union of these is the window's shape; empty: the whole rectangle
     int32_t sideMargin = 0;

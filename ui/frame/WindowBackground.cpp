@@ -58,8 +58,8 @@ WindowBackground paintWindowBackground(QSize size, const QImage& pattern, const 
     // The strip ends before the drawn buttons, or as far from the right edge as it starts
     // from the left one; titles too long for it get a smaller size of the same font.
     const int stripLeft = tabOffset + 5;
-    const int stripRight = background.hasCaptionButtons ? background.minimiseArea.left() - TitleGap / 2
-                                                        : size.width() - stripLeft;
+    const int stripRight =
+        background.hasCaptionButtons ? background.minimiseArea.left() - TitleGap / 2 : size.width() - stripLeft;
     const QFont font = largestFittingFont(
         titleFont(), TitlePixels,
         [&](const QFontMetrics& metrics) {

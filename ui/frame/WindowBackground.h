@@ -19,7 +19,7 @@ namespace quintora {
 struct WindowBackground {
     QImage picture;
     std::array<QRect, 3> titleAreas; // where a click opens the Game, Options and Help menus
-    QFont titleFont;                  // at the size at which the titles fit their strip
+    QFont titleFont;                 // at the size at which the titles fit their strip
     bool hasCaptionButtons = false;
     QRect closeArea;
     QRect minimiseArea;

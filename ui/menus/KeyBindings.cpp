@@ -48,8 +48,8 @@ const auto& keyBindings()
         }};
         // Ctrl+1 to Ctrl+8 the skins, Ctrl+9 a new skin with every game.
         for (int i = 0; i <= SkinCount; ++i)
-            bindings[16 + static_cast<std::size_t>(i)] = {Qt::Key_1 + i, Ctrl,
-                                                          {MenuCommand::Skin, i < SkinCount ? i + 1 : CyclicSkinTag}};
+            bindings[16 + static_cast<std::size_t>(i)] = {
+                Qt::Key_1 + i, Ctrl, {MenuCommand::Skin, i < SkinCount ? i + 1 : CyclicSkinTag}};
         return bindings;
     }();
     return table;

@@ -16,7 +16,10 @@
 
 namespace quintora {
 
-LanguageMenu::LanguageMenu(QMenu* menu, AppContext& app) : QObject(menu), menu_(menu), app_(app), group_(new QActionGroup(this)) {}
+LanguageMenu::LanguageMenu(QMenu* menu, AppContext& app)
+    : QObject(menu), menu_(menu), app_(app), group_(new QActionGroup(this))
+{
+}
 
 bool LanguageMenu::loadSettingsLanguage()
 {
@@ -30,7 +33,8 @@ bool LanguageMenu::loadSettingsLanguage()
     if (!isInLanguagesFolder(stored))
         reason = app_.text(TextKey::OutsideLanguagesFolder);
     else if (!app_.texts.loadFromFile(QFileInfo(path).filesystemFilePath(), &report))
-        reason = report.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(report.systemError);
+        reason =
+            report.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(report.systemError);
     if (!reason.isEmpty()) {
         lastError_ = QStringLiteral("Can't load language file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
         return false;

@@ -44,8 +44,7 @@ void setCaption(QAction* item, const QString& caption)
     item->setText(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key);
 }
 
-template <std::size_t N>
-void makeRadioGroup(QObject* parent, const std::array<QAction*, N>& items)
+template <std::size_t N> void makeRadioGroup(QObject* parent, const std::array<QAction*, N>& items)
 {
     auto* group = new QActionGroup(parent);
     for (QAction* item : items) {
@@ -106,8 +105,9 @@ void MainMenus::createOptionsMenu()
     optionsMenu_->addSeparator();
 
     frameMenu_ = addSubmenu(optionsMenu_, "frameMenu");
-    const std::array<std::pair<const char*, FrameStyle>, 3> frames{
-        {{"classicFrameAction", FrameStyle::Classic}, {"squareFrameAction", FrameStyle::Square}, {"roundFrameAction", FrameStyle::Round}}};
+    const std::array<std::pair<const char*, FrameStyle>, 3> frames{{{"classicFrameAction", FrameStyle::Classic},
+                                                                    {"squareFrameAction", FrameStyle::Square},
+                                                                    {"roundFrameAction", FrameStyle::Round}}};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         frameActions_[i] = addItem(frameMenu_, frames[i].first);
         const FrameStyle style = frames[i].second;
@@ -190,22 +190,42 @@ void MainMenus::buildSizeItems(int32_t storedSize)
 void MainMenus::applyTexts(const std::function<QString(const char* key)>& text)
 {
     const std::pair<const char*, QAction*> captions[] = {
-        {TextKey::NewGame, newGameAction_}, {TextKey::Exit, exitAction_}, {TextKey::Language, languageMenu_->menuAction()},
-        {TextKey::Skin, skinMenu_->menuAction()}, {TextKey::Difficulty, skillMenu_->menuAction()}, {TextKey::Help, helpAction_},
-        {TextKey::About, aboutAction_}, {TextKey::Beginner, skillActions_[0]}, {TextKey::Amateur, skillActions_[1]}, {TextKey::Expert, skillActions_[2]},
+        {TextKey::NewGame, newGameAction_},
+        {TextKey::Exit, exitAction_},
+        {TextKey::Language, languageMenu_->menuAction()},
+        {TextKey::Skin, skinMenu_->menuAction()},
+        {TextKey::Difficulty, skillMenu_->menuAction()},
+        {TextKey::Help, helpAction_},
+        {TextKey::About, aboutAction_},
+        {TextKey::Beginner, skillActions_[0]},
+        {TextKey::Amateur, skillActions_[1]},
+        {TextKey::Expert, skillActions_[2]},
         {TextKey::Master, skillActions_[3]},
-        {TextKey::ChangingSkins, skinActions_[SkinCount]}, {TextKey::BoardSize, sizeMenu_->menuAction()}, {TextKey::WebSite, webSiteAction_},
-        {TextKey::WindowFrame, frameMenu_->menuAction()}, {TextKey::Music, musicAction_}, {TextKey::StandardWindow, frameActions_[0]},
-        {TextKey::RoundedRectangle, frameActions_[1]}, {TextKey::RoundWindow, frameActions_[2]}, {TextKey::Sound, soundAction_}, {TextKey::Hint, hintAction_},
-        {TextKey::Undo, undoAction_}, {TextKey::Redo, redoAction_}, {TextKey::SaveGame, saveAction_}, {TextKey::LoadGame, loadAction_},
-        {TextKey::Statistics, statisticsAction_}, {TextKey::Review, reviewAction_}, {TextKey::SaveRecord, saveRecordAction_},
+        {TextKey::ChangingSkins, skinActions_[SkinCount]},
+        {TextKey::BoardSize, sizeMenu_->menuAction()},
+        {TextKey::WebSite, webSiteAction_},
+        {TextKey::WindowFrame, frameMenu_->menuAction()},
+        {TextKey::Music, musicAction_},
+        {TextKey::StandardWindow, frameActions_[0]},
+        {TextKey::RoundedRectangle, frameActions_[1]},
+        {TextKey::RoundWindow, frameActions_[2]},
+        {TextKey::Sound, soundAction_},
+        {TextKey::Hint, hintAction_},
+        {TextKey::Undo, undoAction_},
+        {TextKey::Redo, redoAction_},
+        {TextKey::SaveGame, saveAction_},
+        {TextKey::LoadGame, loadAction_},
+        {TextKey::Statistics, statisticsAction_},
+        {TextKey::Review, reviewAction_},
+        {TextKey::SaveRecord, saveRecordAction_},
     };
     for (const auto& [key, item] : captions)
         setCaption(item, text(key));
     // Screen readers name a menu by its window title as it opens.
     const std::pair<const char*, QMenu*> titles[] = {
-        {TextKey::GameMenu, gameMenu_}, {TextKey::OptionsMenu, optionsMenu_}, {TextKey::HelpMenu, helpMenu_}, {TextKey::Language, languageMenu_}, {TextKey::WindowFrame, frameMenu_},
-        {TextKey::BoardSize, sizeMenu_}, {TextKey::Skin, skinMenu_}, {TextKey::Difficulty, skillMenu_},
+        {TextKey::GameMenu, gameMenu_},     {TextKey::OptionsMenu, optionsMenu_}, {TextKey::HelpMenu, helpMenu_},
+        {TextKey::Language, languageMenu_}, {TextKey::WindowFrame, frameMenu_},   {TextKey::BoardSize, sizeMenu_},
+        {TextKey::Skin, skinMenu_},         {TextKey::Difficulty, skillMenu_},
     };
     for (const auto& [key, menu] : titles)
         menu->setWindowTitle(text(key).remove(QLatin1Char('&')));

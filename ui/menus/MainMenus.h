@@ -84,9 +84,9 @@ private:
     QAction* saveRecordAction_ = nullptr;
     QAction* statisticsAction_ = nullptr;
     QAction* exitAction_ = nullptr;
-    std::array<QAction*, 3> frameActions_{};   // classic, square, round
-    std::array<QAction*, 9> skinActions_{};    // skins 1..8, then a new skin with every game
-    std::array<QAction*, 4> skillActions_{};   // beginner, intermediate, expert, master
+    std::array<QAction*, 3> frameActions_{}; // classic, square, round
+    std::array<QAction*, 9> skinActions_{};  // skins 1..8, then a new skin with every game
+    std::array<QAction*, 4> skillActions_{}; // beginner, intermediate, expert, master
     QAction* musicAction_ = nullptr;
     QAction* soundAction_ = nullptr;
     QAction* helpAction_ = nullptr;

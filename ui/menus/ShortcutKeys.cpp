@@ -20,8 +20,8 @@ constexpr quint32 FirstDigitKeyCode = 10;
 constexpr quint32 LastDigitKeyCode = 18;
 
 // What Shift+1 to Shift+9 give on a US layout, for platforms that report no key codes.
-constexpr std::array<int, 9> UsShiftedDigits{Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
-                                             Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum,
+constexpr std::array<int, 9> UsShiftedDigits{Qt::Key_Exclam,    Qt::Key_At,       Qt::Key_NumberSign,
+                                             Qt::Key_Dollar,    Qt::Key_Percent,  Qt::Key_AsciiCircum,
                                              Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
 
 } // namespace

@@ -10,7 +10,9 @@
 
 namespace quintora {
 
-ComputerThinker::ComputerThinker(QObject* parent) : QObject(parent) {}
+ComputerThinker::ComputerThinker(QObject* parent) : QObject(parent)
+{
+}
 
 ComputerThinker::~ComputerThinker()
 {

@@ -47,12 +47,15 @@ GameCommands::GameCommands(AppContext& app, GameView& view, BoardWidget& board, 
     : QObject(&window), app_(app), view_(view), window_(window), music_(music)
 {
     pickSaveFile_ = [this](const QString& filter, const QString& folder) {
-        return QFileDialog::getSaveFileName(&window_, QString(), folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(&window_, QString(), folder, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     };
     pickOpenFile_ = [this](const QString& filter, const QString& folder) {
         return QFileDialog::getOpenFileName(&window_, QString(), folder, filter);
     };
-    reportError_ = [this](const QString& message) { QMessageBox::critical(&window_, QStringLiteral("Quintora"), message); };
+    reportError_ = [this](const QString& message) {
+        QMessageBox::critical(&window_, QStringLiteral("Quintora"), message);
+    };
     // The file dialog's own question would not know of the ".sav" added after it, nor
     // speak the game's language, so the game asks for the name it will write.
     confirmReplace_ = [this](const QString& question) {
@@ -229,7 +232,8 @@ void GameCommands::saveGame()
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString()));
-    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
+    if (QFileInfo(name).isFile()
+        && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
         return;
     const FileResult result = saveGameFile(QFileInfo(name).filesystemFilePath(), app_.state, app_.settings);
     if (!result.ok)
@@ -238,7 +242,8 @@ void GameCommands::saveGame()
 
 void GameCommands::reportFileError(const QString& name, const FileResult& result) const
 {
-    const QString reason = result.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(result.error);
+    const QString reason =
+        result.notRegularFile ? app_.text(TextKey::NotRegularFile) : QString::fromStdString(result.error);
     reportError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(name), reason));
 }
 
@@ -272,7 +277,9 @@ void GameCommands::loadRecord(const QString& chosen)
             reportFileError(chosen, result.file);
             return;
         }
-        const char* key = *result.fault == RecordFault::Board ? TextKey::RecordBoardUnreadable : *result.fault == RecordFault::Move ? TextKey::RecordMoveUnreadable : TextKey::RecordGoesOnAfterFive;
+        const char* key = *result.fault == RecordFault::Board  ? TextKey::RecordBoardUnreadable
+                          : *result.fault == RecordFault::Move ? TextKey::RecordMoveUnreadable
+                                                               : TextKey::RecordGoesOnAfterFive;
         reportError(app_.text(key).arg(chosen).arg(result.line));
         return;
     }
@@ -316,7 +323,8 @@ void GameCommands::saveRecord()
     if (chosen.isEmpty())
         return;
     const QString name = QString::fromStdString(saveFileName(chosen.toStdString(), ".psq"));
-    if (QFileInfo(name).isFile() && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
+    if (QFileInfo(name).isFile()
+        && !confirmReplace_(app_.text(TextKey::ReplaceExisting).arg(QDir::toNativeSeparators(name))))
         return;
     const FileResult result = saveRecordFile(QFileInfo(name).filesystemFilePath(), app_.state);
     if (!result.ok)

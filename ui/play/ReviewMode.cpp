@@ -28,7 +28,8 @@ const char* sentenceKey(uint8_t side, MistakeKind kind)
     const bool human = side == CellHuman;
     switch (kind) {
     case MistakeKind::MissedWinByFours: return human ? TextKey::YouMissedWinByFours : TextKey::ComputerMissedWinByFours;
-    case MistakeKind::MissedWinByThreesAndFours: return human ? TextKey::YouMissedWinByThreesAndFours : TextKey::ComputerMissedWinByThreesAndFours;
+    case MistakeKind::MissedWinByThreesAndFours:
+        return human ? TextKey::YouMissedWinByThreesAndFours : TextKey::ComputerMissedWinByThreesAndFours;
     case MistakeKind::LosingMove: return human ? TextKey::YouLetComputerWin : TextKey::ComputerLetYouWin;
     }
     return TextKey::YouLetComputerWin;
@@ -67,8 +68,8 @@ bool ReviewMode::start()
         if (!state.isPlayCell(record.x, record.y))
             continue;
         start.cell(record.x, record.y) = CellEmpty;
-        request.moves.push_back({{static_cast<uint16_t>(record.x), static_cast<uint16_t>(record.y)},
-                                 static_cast<uint8_t>(record.player)});
+        request.moves.push_back(
+            {{static_cast<uint16_t>(record.x), static_cast<uint16_t>(record.y)}, static_cast<uint8_t>(record.player)});
         records_.push_back(i);
     }
     if (request.moves.empty()) {
@@ -78,7 +79,8 @@ bool ReviewMode::start()
     for (int y = 1; y <= state.boardSize; ++y)
         for (int x = 1; x <= state.boardSize; ++x)
             if (start.cell(x, y) == CellHuman || start.cell(x, y) == CellComputer)
-                request.startingStones.push_back({{static_cast<uint16_t>(x), static_cast<uint16_t>(y)}, start.cell(x, y)});
+                request.startingStones.push_back(
+                    {{static_cast<uint16_t>(x), static_cast<uint16_t>(y)}, start.cell(x, y)});
     on_ = true;
     // The positions looked at: one before each move, and the last one unless a five ended the game.
     const bool endsInFive = state.gameResult == GameResult::HumanFive || state.gameResult == GameResult::ComputerFive;
@@ -94,8 +96,11 @@ void ReviewMode::showResult(const std::vector<Mistake>& mistakes)
     for (const Mistake& mistake : mistakes) {
         const int32_t record = records_[mistake.move];
         const MoveRecord& move = state.history.records[static_cast<std::size_t>(record)];
-        found_.push_back({record, static_cast<uint8_t>(move.player), mistake.kind,
-                          {static_cast<uint16_t>(move.x), static_cast<uint16_t>(move.y)}, mistake.better});
+        found_.push_back({record,
+                          static_cast<uint8_t>(move.player),
+                          mistake.kind,
+                          {static_cast<uint16_t>(move.x), static_cast<uint16_t>(move.y)},
+                          mistake.better});
     }
     if (found_.empty()) {
         text_ = app_.text(TextKey::ReviewFoundNothing);
@@ -135,7 +140,8 @@ void ReviewMode::show(std::size_t index)
 QString ReviewMode::sentence(std::size_t index) const
 {
     const Found& mistake = found_[index];
-    const QString what = app_.text(sentenceKey(mistake.side, mistake.kind)).arg(cellLabel(mistake.better.x, mistake.better.y));
+    const QString what =
+        app_.text(sentenceKey(mistake.side, mistake.kind)).arg(cellLabel(mistake.better.x, mistake.better.y));
     // Turns are numbered as the band above the board counts them: by the human's moves.
     const int32_t turn = (mistake.record + 1) / 2;
     return app_.text(TextKey::MistakeHeading).arg(index + 1).arg(found_.size()).arg(turn) + QLatin1Char(' ') + what;

@@ -36,7 +36,6 @@ signals:
 private:
     Answer answer_;
     WorkerThread worker_{*this}; // last: its thread stops before the rest goes
-
 };
 
 } // namespace quintora

@@ -20,7 +20,8 @@ void WorkerThread::start(std::function<void(uint64_t job)> job)
 void WorkerThread::post(uint64_t job, std::function<void()> call)
 {
     QMetaObject::invokeMethod(
-        &owner_, [this, job, call = std::move(call)] {
+        &owner_,
+        [this, job, call = std::move(call)] {
             if (job == job_)
                 call();
         },

@@ -4,9 +4,9 @@
 
 // The board's shapes, threat counts and evaluation, kept up move by move, against the
 // same board set up from scratch; shapes of single lines under both rules.
+#include "opponent/master/Board.h"
 #include "Pictures.h"
 #include "core/Random.h"
-#include "opponent/master/Board.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -20,8 +20,11 @@ BoardSetup positionOf(const Board& board)
     for (int y = 1; y <= board.size(); ++y)
         for (int x = 1; x <= board.size(); ++x) {
             const Piece piece = board.piece(Board::cellAt(x, y));
-            position.set(x, y, piece == Piece::First ? FirstSideCode : piece == Piece::Second ? SecondSideCode
-                                   : piece == Piece::Wall ? BlockedCode : EmptyCode);
+            position.set(x, y,
+                         piece == Piece::First    ? FirstSideCode
+                         : piece == Piece::Second ? SecondSideCode
+                         : piece == Piece::Wall   ? BlockedCode
+                                                  : EmptyCode);
         }
     return position;
 }
@@ -130,10 +133,10 @@ TEST(MasterBoard, ShapeOfOneMoreStoneOnALine)
         std::string emptyRow(29, ' ');
         for (std::size_t i = 0; i < emptyRow.size(); i += 2)
             emptyRow[i] = '.';
-        const BoardSetup position = fromPicture({row, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow,
-                                               emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow,
-                                               emptyRow},
-                                              FirstSideCode);
+        const BoardSetup position =
+            fromPicture({row, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow, emptyRow,
+                         emptyRow, emptyRow, emptyRow, emptyRow, emptyRow},
+                        FirstSideCode);
         board->reset(position.size(), c.rule);
         board->load(position);
         const int x = static_cast<int>(star) / 2 + 1;
@@ -150,21 +153,21 @@ TEST(MasterBoard, DoubleThreatsOfOneCell)
         uint8_t flags; // of the threat kinds below
     };
     const Case cases[] = {
-        {"four and flex three", {"O . . . . . . . .", ". X . . . . . . .", ". . X . . . . . .", ". . . X . . . . .",
-                                 ". . . . . X X . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                 ". . . . . . . . ."},
+        {"four and flex three",
+         {"O . . . . . . . .", ". X . . . . . . .", ". . X . . . . . .", ". . . X . . . . .", ". . . . . X X . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
          MakesFour | MakesThree | MakesFourThree},
-        {"two flex threes", {". . . . . . . . .", ". . . . . . . . .", ". . X . . . . . .", ". . . X . . . . .",
-                             ". . . . . X X . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                             ". . . . . . . . ."},
+        {"two flex threes",
+         {". . . . . . . . .", ". . . . . . . . .", ". . X . . . . . .", ". . . X . . . . .", ". . . . . X X . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
          MakesThree | MakesDoubleThree},
-        {"a flex three and a blocked three", {". . . . . . . . .", ". O . . . . . . .", ". . X . . . . . .",
-                                              ". . . X . . . . .", ". . . . . X X . .", ". . . . . . . . .",
-                                              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+        {"a flex three and a blocked three",
+         {". . . . . . . . .", ". O . . . . . . .", ". . X . . . . . .", ". . . X . . . . .", ". . . . . X X . .",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
          MakesThree},
-        {"two fours", {"O . . . . . . . .", ". X . . . . . . .", ". . X . . . . . .", ". . . X . . . . .",
-                       ". . . . . X X X O", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                       ". . . . . . . . ."},
+        {"two fours",
+         {"O . . . . . . . .", ". X . . . . . . .", ". . X . . . . . .", ". . . X . . . . .", ". . . . . X X X O",
+          ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
          MakesOpenFour | MakesFour},
     };
     constexpr uint8_t Kinds = MakesOpenFour | MakesFour | MakesThree | MakesFourThree | MakesDoubleThree;

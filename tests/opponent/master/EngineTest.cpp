@@ -61,16 +61,10 @@ TEST(MasterEngine, NoMoveOnAFullBoardAndNeverOnABlockedCell)
 TEST(MasterEngine, OverlineWinsOnlyWhereFiveOrMoreCount)
 {
     // X's gap would make six in a row; O threatens five on the second row.
-    const BoardSetup position = fromPicture({". . . . . . . . .",
-                                           "X O O O O . . . .",
-                                           ". . . . . . . . .",
-                                           ". . . . . . . . .",
-                                           "O X X X X . X . .",
-                                           ". . . . . . . . .",
-                                           ". . . . . . . . .",
-                                           ". . . . . . . . .",
-                                           ". . . . . . . . ."},
-                                          FirstSideCode);
+    const BoardSetup position = fromPicture({". . . . . . . . .", "X O O O O . . . .", ". . . . . . . . .",
+                                             ". . . . . . . . .", "O X X X X . X . .", ". . . . . . . . .",
+                                             ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+                                            FirstSideCode);
     const SearchResult free = choose(position, 1, Rule::FiveOrMore);
     EXPECT_EQ(free.move, (Cell{6, 5}));
     EXPECT_TRUE(free.forcedWin);
@@ -89,18 +83,11 @@ TEST(MasterEngine, OpensAtOrNextToTheCentreAndGamesDiffer)
     std::set<std::pair<int, int>> openings;
     std::set<std::pair<int, int>> replies;
     // After the opponent's first two moves several replies are about as good.
-    const BoardSetup early = fromPicture({". . . . . . . . . . .",
-                                        ". . . . . . . . . . .",
-                                        ". . . . . . . . . . .",
-                                        ". . . . . . . . . . .",
-                                        ". . . . X . . . . . .",
-                                        ". . . . . O . . . . .",
-                                        ". . . . . . X . . . .",
-                                        ". . . . . . . . . . .",
-                                        ". . . . . . . . . . .",
-                                        ". . . . . . . . . . .",
-                                        ". . . . . . . . . . ."},
-                                       SecondSideCode);
+    const BoardSetup early =
+        fromPicture({". . . . . . . . . . .", ". . . . . . . . . . .", ". . . . . . . . . . .", ". . . . . . . . . . .",
+                     ". . . . X . . . . . .", ". . . . . O . . . . .", ". . . . . . X . . . .", ". . . . . . . . . . .",
+                     ". . . . . . . . . . .", ". . . . . . . . . . .", ". . . . . . . . . . ."},
+                    SecondSideCode);
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         const auto opening = choose(BoardSetup(15), seed).move;
         ASSERT_TRUE(opening.has_value());
@@ -147,7 +134,8 @@ TEST(MasterEngine, ANodeBudgetBoundsTheSearchWhateverTheClock)
     std::set<std::pair<int, int>> moves;
     for (int run = 0; run < 2; ++run) {
         MasterEngine engine(1 << 20, Random(5));
-        const SearchResult result = engine.chooseMove(position, std::chrono::minutes(1), cancel, MaxSearchDepth, Budget);
+        const SearchResult result =
+            engine.chooseMove(position, std::chrono::minutes(1), cancel, MaxSearchDepth, Budget);
         ASSERT_TRUE(result.move.has_value());
         // The count is looked at every 256 nodes, in each of the move's searches.
         EXPECT_LE(result.nodes, Budget + 4096);

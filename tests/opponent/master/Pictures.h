@@ -82,7 +82,8 @@ inline bool winsByFours(BoardSetup& position, int attacker, int depth, Rule rule
             bool won = fours >= 2;
             if (fours == 1) {
                 position.set(block.x, block.y, defender);
-                won = !makesWinningLine(position, block.x, block.y, rule) && winsByFours(position, attacker, depth - 1, rule);
+                won = !makesWinningLine(position, block.x, block.y, rule)
+                      && winsByFours(position, attacker, depth - 1, rule);
                 position.set(block.x, block.y, EmptyCode);
             }
             position.set(x, y, EmptyCode);

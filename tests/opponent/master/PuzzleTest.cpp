@@ -65,9 +65,7 @@ TEST(MasterPuzzles, EveryPuzzleIsSolved)
                 EXPECT_FALSE(winsByFours(position, side, 8)) << "the puzzle is won by fours alone";
                 break;
             case PuzzleKind::StopFork:
-            case PuzzleKind::StopThreats:
-                EXPECT_FALSE(result.forcedWin);
-                break;
+            case PuzzleKind::StopThreats: EXPECT_FALSE(result.forcedWin); break;
             case PuzzleKind::StopFours: {
                 BoardSetup passed = position;
                 ASSERT_TRUE(winsByFours(passed, other, 6)) << "the opponent has no win by fours to stop";

@@ -56,18 +56,15 @@ TEST_F(KeyboardPlay, CursorKeysMoveTheCursorAndStopAtTheEdges)
     };
     const Step steps[] = {
         {Qt::Key_Right, 1, {5, 5}}, // the first key only shows the cursor
-        {Qt::Key_Right, 1, {6, 5}},
-        {Qt::Key_Up, 12, {6, 1}},
-        {Qt::Key_Left, 12, {1, 1}},
-        {Qt::Key_Down, 3, {1, 4}},
-        {Qt::Key_Down, 12, {1, 10}},
-        {Qt::Key_Right, 15, {10, 10}},
+        {Qt::Key_Right, 1, {6, 5}}, {Qt::Key_Up, 12, {6, 1}},    {Qt::Key_Left, 12, {1, 1}},
+        {Qt::Key_Down, 3, {1, 4}},  {Qt::Key_Down, 12, {1, 10}}, {Qt::Key_Right, 15, {10, 10}},
         {Qt::Key_Home, 1, {5, 5}},
     };
     for (const Step& step : steps) {
         key(step.key, Qt::NoModifier, step.times);
         EXPECT_TRUE(board().cursorShown());
-        EXPECT_EQ(board().cursorCell(), step.expected) << QKeySequence(step.key).toString().toStdString() << " x" << step.times;
+        EXPECT_EQ(board().cursorCell(), step.expected)
+            << QKeySequence(step.key).toString().toStdString() << " x" << step.times;
     }
     EXPECT_EQ(app.state.moveNumber, 0) << "moving plays nothing";
 }
@@ -186,8 +183,8 @@ TEST_F(TitleMenusByKey, F10OpensTheGameMenuAndLeftAndRightMoveAsInAMenuBar)
         {Qt::Key_Right, options, languages}, // "Language" has a submenu: Right opens it
         {Qt::Key_Left, options, options},    // and Left closes it
         {Qt::Key_Right, options, languages},
-        {Qt::Key_Right, help, help},         // no deeper submenu: on to the next title
-        {Qt::Key_Right, game, game},         // round from the last title to the first
+        {Qt::Key_Right, help, help}, // no deeper submenu: on to the next title
+        {Qt::Key_Right, game, game}, // round from the last title to the first
         {Qt::Key_Left, help, help},
         {Qt::Key_Left, options, options},
     };

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/dialogs/ClosingScreen.h"
 #include "BuildConfig.h"
 #include "ShippedTexts.h"
 #include "files/TextKeys.h"
 #include "tools/banner/BannerPacker.h"
 #include "tools/banner/GifEncoder.h"
-#include "ui/dialogs/ClosingScreen.h"
 #include "ui/drawn/FittedFont.h"
 
 #include <QDir>
@@ -91,7 +91,7 @@ protected:
     std::unique_ptr<ClosingScreen> makeDialog(Random& random)
     {
         return std::make_unique<ClosingScreen>(dataDir(), random, &mainWindow_,
-                                     [this](const QUrl& link) { opened_.push_back(link); });
+                                               [this](const QUrl& link) { opened_.push_back(link); });
     }
 
     // Which banner a view shows, read from the colour of its current picture.
@@ -202,8 +202,15 @@ const BadFileCase badFileCases[] = {
     {"NegativeGroupCount", [] { return std::optional(groupCountOnly(-7)); }, 0},
     {"GroupCountAboveLimit", [] { return std::optional(groupCountOnly(1000)); }, 0},
     {"NotAGif",
-     [] { return std::optional(packBannerFile({{"https://a.example.org/", {{'n', 'o', 'p', 'e'}}}})); }, 0},
-    {"EmptyImage", [] { return std::optional(packBannerFile({{"https://a.example.org/", {{}}}})); }, 0},
+     [] {
+         return std::optional(packBannerFile({{"https://a.example.org/", {{'n', 'o', 'p', 'e'}}}}));
+     },
+     0},
+    {"EmptyImage",
+     [] {
+         return std::optional(packBannerFile({{"https://a.example.org/", {{}}}}));
+     },
+     0},
     {"GifCutInHalf",
      [] {
          std::vector<char> gif = bannerGif(1, 1);
@@ -281,25 +288,20 @@ TEST_P(ClosingScreenLinkTest, ClickOpensOnlyWebAndMailLinks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ClosingScreenLinkTest,
-                         ::testing::Values(LinkCase{"https://quintora.example.org/more?from=banner", true},
-                                           LinkCase{"HTTP://Example.org/Upper", true},
-                                           LinkCase{"mailto:someone@example.org", true},
-                                           LinkCase{"MailTo:someone@example.org", true},
-                                           LinkCase{"", false},
-                                           LinkCase{"file:///usr/bin/xterm", false},
-                                           LinkCase{"/usr/bin/xterm", false},
-                                           LinkCase{"xterm -e sh", false},
-                                           LinkCase{"C:\\Windows\\system32\\calc.exe", false},
-                                           LinkCase{"javascript:alert(1)", false},
-                                           LinkCase{"smb://server/share/setup.exe", false},
-                                           LinkCase{"http://", false},
-                                           LinkCase{"mailto:", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Links, ClosingScreenLinkTest,
+    ::testing::Values(LinkCase{"https://quintora.example.org/more?from=banner", true},
+                      LinkCase{"HTTP://Example.org/Upper", true}, LinkCase{"mailto:someone@example.org", true},
+                      LinkCase{"MailTo:someone@example.org", true}, LinkCase{"", false},
+                      LinkCase{"file:///usr/bin/xterm", false}, LinkCase{"/usr/bin/xterm", false},
+                      LinkCase{"xterm -e sh", false}, LinkCase{"C:\\Windows\\system32\\calc.exe", false},
+                      LinkCase{"javascript:alert(1)", false}, LinkCase{"smb://server/share/setup.exe", false},
+                      LinkCase{"http://", false}, LinkCase{"mailto:", false}));
 
 TEST_F(ClosingScreenTest, ClickOpensTheLinkOfTheGroupItsViewShows)
 {
-    writeGroups({{"https://first.example.org/", {bannerGif(1, 1)}},
-                 {"https://second.example.org/", {bannerGif(2, 1)}}});
+    writeGroups(
+        {{"https://first.example.org/", {bannerGif(1, 1)}}, {"https://second.example.org/", {bannerGif(2, 1)}}});
     Random random(11);
     auto dialog = makeDialog(random);
     dialog->show();

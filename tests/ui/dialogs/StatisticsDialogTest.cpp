@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/dialogs/StatisticsDialog.h"
 #include "ShippedTexts.h"
 #include "files/TextKeys.h"
 #include "ui/drawn/FittedFont.h"
-#include "ui/dialogs/StatisticsDialog.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -22,11 +22,10 @@ namespace {
 
 QString text(const char* key)
 {
-    static const std::map<std::string, QString> texts{
-        {TextKey::GamesFinished, "Games played"},
-        {TextKey::YouWon, "Won"},
-        {TextKey::ComputerWon, "Lost"},
-        {TextKey::Drawn, "Drawn"}};
+    static const std::map<std::string, QString> texts{{TextKey::GamesFinished, "Games played"},
+                                                      {TextKey::YouWon, "Won"},
+                                                      {TextKey::ComputerWon, "Lost"},
+                                                      {TextKey::Drawn, "Drawn"}};
     const auto found = texts.find(key);
     return found == texts.end() ? QString() : found->second;
 }
@@ -123,8 +122,8 @@ TEST(StatisticsCounts, EveryCountShowsInFullInEveryLanguage)
         const std::string name = language.first.toStdString();
         const Texts& texts = language.second;
         for (const auto& stats : counts) {
-            StatisticsDialog form(stats, [&texts](const char* key) { return QString::fromStdString(texts.lookup(key)); },
-                                  &main);
+            StatisticsDialog form(
+                stats, [&texts](const char* key) { return QString::fromStdString(texts.lookup(key)); }, &main);
             form.show();
             const QTableWidget& grid = *form.grid;
             const QFontMetrics metrics(grid.font());

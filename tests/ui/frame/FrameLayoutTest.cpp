@@ -19,11 +19,8 @@ struct WorkedSize {
 
 // The square style has the classic style's size as its whole window.
 const WorkedSize kWorkedSizes[] = {
-    {5, 166, 183, 250, 193, 0, 70},
-    {10, 260, 280, 250, 290, 0, 15},
-    {20, 460, 480, 440, 490, 95, 0},
-    {25, 554, 577, 550, 587, 150, 0},
-    {35, 760, 780, 770, 790, 260, 0},
+    {5, 166, 183, 250, 193, 0, 70},   {10, 260, 280, 250, 290, 0, 15},  {20, 460, 480, 440, 490, 95, 0},
+    {25, 554, 577, 550, 587, 150, 0}, {35, 760, 780, 770, 790, 260, 0},
 };
 
 TEST(FrameLayout, WorkedSizesOfAllThreeStyles)
@@ -81,15 +78,15 @@ TEST(FrameLayout, RoundStyleOnTenByTen)
               (std::array{15, 30, 235, 285, 90, 125}));
 
     const QRegion mask = shapeRegion(layout.shape);
-    EXPECT_TRUE(mask.contains(QPoint(125, 12)));   // the tab
-    EXPECT_FALSE(mask.contains(QPoint(125, 27)));  // the gap between tab and body
-    EXPECT_TRUE(mask.contains(QPoint(125, 30)));   // the body's top edge
-    EXPECT_TRUE(mask.contains(QPoint(15, 157)));   // the body's left edge at mid height
+    EXPECT_TRUE(mask.contains(QPoint(125, 12)));  // the tab
+    EXPECT_FALSE(mask.contains(QPoint(125, 27))); // the gap between tab and body
+    EXPECT_TRUE(mask.contains(QPoint(125, 30)));  // the body's top edge
+    EXPECT_TRUE(mask.contains(QPoint(15, 157)));  // the body's left edge at mid height
     EXPECT_FALSE(mask.contains(QPoint(14, 157)));
-    EXPECT_TRUE(mask.contains(QPoint(234, 157)));  // right edge exclusive
+    EXPECT_TRUE(mask.contains(QPoint(234, 157))); // right edge exclusive
     EXPECT_FALSE(mask.contains(QPoint(235, 157)));
-    EXPECT_FALSE(mask.contains(QPoint(16, 31)));   // cut by the rounded corner
-    EXPECT_FALSE(mask.contains(QPoint(0, 0)));     // the tab's corner
+    EXPECT_FALSE(mask.contains(QPoint(16, 31)));            // cut by the rounded corner
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));              // the tab's corner
     EXPECT_TRUE(mask.contains(QPoint(24 + 100, 60 + 100))); // the whole board lies inside
     EXPECT_TRUE(mask.contains(QPoint(24, 60 + 100)));
 }
@@ -105,7 +102,7 @@ TEST(FrameLayout, RoundStyleOnTwentyByTwenty)
     EXPECT_EQ((std::array{body.left, body.top, body.right, body.bottom, body.ellipseWidth, body.ellipseHeight}),
               (std::array{0, 30, 440, 485, 90, 225}));
     const QRegion mask = shapeRegion(layout.shape);
-    EXPECT_FALSE(mask.contains(QPoint(50, 10)));  // left of the tab
+    EXPECT_FALSE(mask.contains(QPoint(50, 10))); // left of the tab
     EXPECT_TRUE(mask.contains(QPoint(200, 10)));
     EXPECT_FALSE(mask.contains(QPoint(400, 10))); // right of the tab
     EXPECT_TRUE(mask.contains(QPoint(0, 257)));

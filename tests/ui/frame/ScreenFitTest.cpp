@@ -20,13 +20,13 @@ TEST(ScreenFit, MovesJustEnoughToStayOnTheScreen)
     };
     const QRect screen(0, 0, 800, 600);
     const Case cases[] = {
-        {{100, 100, 300, 300}, screen, {100, 100}},   // fits: stays
-        {{100, 400, 300, 300}, screen, {100, 300}},   // past the bottom
-        {{600, 100, 300, 300}, screen, {500, 100}},   // past the right edge
-        {{700, 500, 300, 300}, screen, {500, 300}},   // past both
-        {{100, 400, 300, 700}, screen, {100, 0}},     // taller than the screen: the top shows
-        {{600, 100, 900, 300}, screen, {0, 100}},     // wider than the screen: the left shows
-        {{-50, -20, 300, 300}, screen, {-50, -20}},   // already past the top left: left as it is
+        {{100, 100, 300, 300}, screen, {100, 100}},                  // fits: stays
+        {{100, 400, 300, 300}, screen, {100, 300}},                  // past the bottom
+        {{600, 100, 300, 300}, screen, {500, 100}},                  // past the right edge
+        {{700, 500, 300, 300}, screen, {500, 300}},                  // past both
+        {{100, 400, 300, 700}, screen, {100, 0}},                    // taller than the screen: the top shows
+        {{600, 100, 900, 300}, screen, {0, 100}},                    // wider than the screen: the left shows
+        {{-50, -20, 300, 300}, screen, {-50, -20}},                  // already past the top left: left as it is
         {{1900, 900, 300, 300}, {1024, 0, 1280, 1024}, {1900, 724}}, // a second screen
         {{2200, 100, 300, 300}, {1024, 0, 1280, 1024}, {2004, 100}},
     };
@@ -51,7 +51,8 @@ TEST_F(ScreenFitWindow, GrowingPastTheScreenEdgeMovesTheWindowBackOnIt)
     window->move(area.right() - 300, area.bottom() - 300);
     window->commands().chooseSize(20);
     QRect frame = window->frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << frame.x() << ", " << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << ", " << frame.y() << " " << frame.width() << "x"
+                                      << frame.height();
     EXPECT_EQ(frame.bottom(), area.bottom());
     EXPECT_EQ(frame.right(), area.right());
 

@@ -58,9 +58,9 @@ TEST(SmoothEdges, CutPictureIsOpaqueInsideTransparentOutsideAndSoftBetween)
     EXPECT_EQ(alphaAt(cut, {125, 12}), 255);  // the tab
     EXPECT_EQ(alphaAt(cut, {125, 157}), 255); // the body
     EXPECT_EQ(cut.pixel(125, 157), qRgb(0, 0, 128));
-    EXPECT_EQ(alphaAt(cut, {125, 27}), 0);    // the gap between tab and body
-    EXPECT_EQ(alphaAt(cut, {5, 157}), 0);     // beside the body, under the tab
-    EXPECT_EQ(alphaAt(cut, {16, 31}), 0);     // cut off by the body's rounded corner
+    EXPECT_EQ(alphaAt(cut, {125, 27}), 0); // the gap between tab and body
+    EXPECT_EQ(alphaAt(cut, {5, 157}), 0);  // beside the body, under the tab
+    EXPECT_EQ(alphaAt(cut, {16, 31}), 0);  // cut off by the body's rounded corner
     EXPECT_GT(softPixels(cut), 100);
 
     const FrameLayout square = computeFrameLayout(FrameStyle::Square, 10, 30);

@@ -29,8 +29,8 @@ TEST(TitleFit, TitlesAreNeverCutOffInAnyLanguage)
                                                                        titles, layout.tabOffset, style, size);
                 // The strip ends before the drawn buttons, or as far from the right edge
                 // as it starts from the left one (the square frame's corner is round).
-                const int stripEnd = painted.hasCaptionButtons ? painted.minimiseArea.left()
-                                                               : layout.width - layout.tabOffset - 5;
+                const int stripEnd =
+                    painted.hasCaptionButtons ? painted.minimiseArea.left() : layout.width - layout.tabOffset - 5;
                 EXPECT_GE(painted.titleFont.pixelSize(), SmallestTextPixels)
                     << name.toStdString() << " " << static_cast<int>(style) << " " << size;
                 for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -53,8 +53,8 @@ TEST(TitleFit, TitlesThatFitKeepTheirFullSize)
     const FrameLayout layout = computeFrameLayout(FrameStyle::Classic, 20, topBandFor(20));
     const WindowBackground painted = paintWindowBackground(QSize(layout.width, layout.height), QImage(),
                                                            {"Game", "Options", "Help"}, 0, FrameStyle::Classic, 20);
-    const WindowBackground narrow = paintWindowBackground(QSize(166, 183), QImage(),
-                                                          {"Game", "Options", "Help"}, 0, FrameStyle::Classic, 5);
+    const WindowBackground narrow =
+        paintWindowBackground(QSize(166, 183), QImage(), {"Game", "Options", "Help"}, 0, FrameStyle::Classic, 5);
     EXPECT_EQ(painted.titleAreas, narrow.titleAreas) << "the English titles fit even the narrowest window";
 }
 

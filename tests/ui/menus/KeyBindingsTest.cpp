@@ -44,10 +44,10 @@ TEST(KeyBindings, ModifiersCountAsTheMenusPromise)
 
 TEST(KeyBindings, EveryShownKeyRunsItsCommand)
 {
-    std::vector<BoundCommand> commands{{MenuCommand::NewGame}, {MenuCommand::SaveGame}, {MenuCommand::LoadGame},
-                                       {MenuCommand::SaveRecord}, {MenuCommand::Undo}, {MenuCommand::Redo},
-                                       {MenuCommand::Hint}, {MenuCommand::Review}, {MenuCommand::Exit},
-                                       {MenuCommand::Music}, {MenuCommand::Sound}, {MenuCommand::Help}};
+    std::vector<BoundCommand> commands{{MenuCommand::NewGame},    {MenuCommand::SaveGame}, {MenuCommand::LoadGame},
+                                       {MenuCommand::SaveRecord}, {MenuCommand::Undo},     {MenuCommand::Redo},
+                                       {MenuCommand::Hint},       {MenuCommand::Review},   {MenuCommand::Exit},
+                                       {MenuCommand::Music},      {MenuCommand::Sound},    {MenuCommand::Help}};
     for (int32_t level = MinSkillLevel; level <= MaxSkillLevel; ++level)
         commands.push_back({MenuCommand::Skill, level});
     for (int32_t tag = 1; tag <= CyclicSkinTag; ++tag)

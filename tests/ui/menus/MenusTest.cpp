@@ -19,7 +19,10 @@ protected:
         stored->setValue("Skill", 3);
         start();
     }
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { window->menus().runShortcut(key, modifiers); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        window->menus().runShortcut(key, modifiers);
+    }
     // Plays the human's stone at a free cell of the first rows.
     void playTurn()
     {

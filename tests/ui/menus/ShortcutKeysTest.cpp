@@ -22,18 +22,18 @@ TEST(ShortcutKeys, ShiftedSymbolsOnTheDigitRowGiveTheirDigit)
         int expected;
     };
     const Case cases[] = {
-        {Qt::Key_At, 11, true, Qt::Key_2},           // US layout, X11 key code of the 2 key
-        {Qt::Key_QuoteDbl, 11, true, Qt::Key_2},     // German layout: Shift+2 is '"'
-        {Qt::Key_Ampersand, 10, true, Qt::Key_1},    // French layout: the 1 key without Shift
+        {Qt::Key_At, 11, true, Qt::Key_2},        // US layout, X11 key code of the 2 key
+        {Qt::Key_QuoteDbl, 11, true, Qt::Key_2},  // German layout: Shift+2 is '"'
+        {Qt::Key_Ampersand, 10, true, Qt::Key_1}, // French layout: the 1 key without Shift
         {Qt::Key_ParenLeft, 18, true, Qt::Key_9},
         {Qt::Key_ParenRight, 19, true, Qt::Key_ParenRight}, // the 0 key runs nothing
         {Qt::Key_Z, 52, true, Qt::Key_Z},
         {Qt::Key_5, 14, true, Qt::Key_5},
-        {Qt::Key_Exclam, 0, false, Qt::Key_1},       // no key codes: the US symbols stand in
+        {Qt::Key_Exclam, 0, false, Qt::Key_1}, // no key codes: the US symbols stand in
         {Qt::Key_At, 0, false, Qt::Key_2},
         {Qt::Key_ParenLeft, 0, false, Qt::Key_9},
         {Qt::Key_QuoteDbl, 0, false, Qt::Key_QuoteDbl},
-        {Qt::Key_At, 11, false, Qt::Key_2},          // a scan code of another system is not read
+        {Qt::Key_At, 11, false, Qt::Key_2}, // a scan code of another system is not read
         {Qt::Key_Q, 10, false, Qt::Key_Q},
     };
     for (const Case& c : cases)

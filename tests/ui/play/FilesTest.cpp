@@ -28,8 +28,15 @@ protected:
         MainWindowTest::SetUp();
         stored->setValue("Skill", 3);
         start();
-        window->commands().setFilePickers([this](const QString& filter, const QString&) { filters << filter; return chosen; },
-                               [this](const QString& filter, const QString&) { filters << filter; return chosen; });
+        window->commands().setFilePickers(
+            [this](const QString& filter, const QString&) {
+                filters << filter;
+                return chosen;
+            },
+            [this](const QString& filter, const QString&) {
+                filters << filter;
+                return chosen;
+            });
         window->commands().setErrorReporter([this](const QString& message) { errors << message; });
         window->commands().setReplaceConfirmer([this](const QString& question) {
             questions << question;
@@ -212,7 +219,8 @@ TEST_F(FilesTest, UnwritableSettingsStoreDoesNotStopClosingAndIsReported)
     EXPECT_EQ(app.state.stats[2], 1); // counted, though it could not be stored
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(folder.filePath("blocker/Quintora.conf")))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(folder.filePath("blocker/Quintora.conf"))))
+        << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains("Not a directory")) << errors[0].toStdString();
 }
 

@@ -46,7 +46,10 @@ protected:
             }
     }
     bool thinking() const { return commands().isThinking(); }
-    bool waitForAnswer() { return QTest::qWaitFor([this] { return !thinking(); }, ReplyWaitMs); }
+    bool waitForAnswer()
+    {
+        return QTest::qWaitFor([this] { return !thinking(); }, ReplyWaitMs);
+    }
     // Runs the event loop for longer than a search may take, so that a reply that was going
     // to land has landed.
     void outwaitSearch() { QTest::qWait(static_cast<int>(TestBudget.count()) * 3); }

@@ -17,7 +17,8 @@ constexpr int ReviewWaitMs = 20000;
 
 // The computer leaves the human's open three on row 5 unblocked (record 6), then the human
 // plays far away (record 7) and the computer blocks.
-constexpr const char* MissedThree = "Piskvorky 15x15, 11:11, 0\n5,5,0\n1,1,0\n6,5,0\n1,3,0\n7,5,0\n1,5,0\n12,12,0\n8,5,0\n-1\n";
+constexpr const char* MissedThree =
+    "Piskvorky 15x15, 11:11, 0\n5,5,0\n1,1,0\n6,5,0\n1,3,0\n7,5,0\n1,5,0\n12,12,0\n8,5,0\n-1\n";
 
 class ReviewTest : public MainWindowTest {
 protected:
