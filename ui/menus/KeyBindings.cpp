@@ -6,7 +6,7 @@
 // table, not the menu, decides what a key does.
 #include "ui/menus/KeyBindings.h"
 
-#include <array>
+#include <vector>
 
 #include "game/Settings.h"
 #include "game/Skins.h"
@@ -25,10 +25,12 @@ constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
-const auto& keyBindings()
+// Every key of the window, those of the menu items and those that act on the window itself
+// (Esc minimises, M says the move number).
+const std::vector<KeyBinding>& keyBindings()
 {
-    static const auto table = [] {
-        std::array<KeyBinding, 16 + SkinCount + 1> bindings{{
+    static const std::vector<KeyBinding> table = [] {
+        std::vector<KeyBinding> bindings{
             {Qt::Key_F2, None, {MenuCommand::NewGame}},
             {Qt::Key_S, Ctrl, {MenuCommand::SaveGame}},
             {Qt::Key_L, Ctrl, {MenuCommand::LoadGame}},
@@ -45,28 +47,20 @@ const auto& keyBindings()
             {Qt::Key_M, Alt, {MenuCommand::Music}},
             {Qt::Key_S, Alt, {MenuCommand::Sound}},
             {Qt::Key_F1, None, {MenuCommand::Help}},
-        }};
+            {Qt::Key_Escape, None, {MenuCommand::Minimise}},
+            {Qt::Key_M, None, {MenuCommand::MoveNumber}},
+        };
         // Ctrl+1 to Ctrl+8 the skins, Ctrl+9 a new skin with every game.
         for (int i = 0; i <= SkinCount; ++i)
-            bindings[16 + static_cast<std::size_t>(i)] = {
-                Qt::Key_1 + i, Ctrl, {MenuCommand::Skin, i < SkinCount ? i + 1 : CyclicSkinTag}};
+            bindings.push_back({Qt::Key_1 + i, Ctrl, {MenuCommand::Skin, i < SkinCount ? i + 1 : CyclicSkinTag}});
         return bindings;
     }();
     return table;
 }
 
-// Keys that have no menu item: they act on the window itself.
-constexpr std::array<KeyBinding, 2> WindowKeys{{
-    {Qt::Key_Escape, None, {MenuCommand::Minimise}},
-    {Qt::Key_M, None, {MenuCommand::MoveNumber}},
-}};
-
 std::optional<BoundCommand> find(int key, Qt::KeyboardModifiers modifiers)
 {
     for (const KeyBinding& binding : keyBindings())
-        if (binding.key == key && binding.modifiers == modifiers)
-            return binding.command;
-    for (const KeyBinding& binding : WindowKeys)
         if (binding.key == key && binding.modifiers == modifiers)
             return binding.command;
     return std::nullopt;
