@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <chrono>
 
 #include "app/Startup.h"
@@ -15,13 +16,13 @@
 #include "files/DataPaths.h"
 #include "files/SettingsStore.h"
 #include "ui/MainWindow.h"
+#include "ui/drawn/Artwork.h"
 
 int main(int argc, char** argv)
 {
     using namespace quintora;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     const MessageSink showMessage = [](const QString& text, const QString& caption) {
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
@@ -39,5 +40,8 @@ int main(int argc, char** argv)
     MainWindow* const mainWindow = window.get();
     keepDataOnTermination(mainWindow, [mainWindow] { mainWindow->closeForTermination(); });
     window->show();
+    // The window manager takes the icon whenever it comes: decoding it waits until the
+    // window is up.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtInPicture("icon.png")))); });
     return application.exec();
 }

@@ -120,6 +120,8 @@ void MainWindow::createWidgets()
     backgroundLabel_ = new QLabel(this);
     backgroundLabel_->setObjectName(QStringLiteral("background"));
     backgroundLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Sized with its picture; without a size the first show would measure its empty text.
+    backgroundLabel_->setGeometry(0, 0, 0, 0);
 
     band_ = new MoveNumberBand(this);
 
@@ -222,7 +224,8 @@ void MainWindow::applyFrameLayout()
     if (layout_.shape.empty())
         clearMask();
     else
-        setMask(smoothEdges_ ? visiblePixels(background_) : shapeRegion(layout_.shape));
+        setMask(smoothEdges_ ? smoothShapeRegion(QSize(layout_.width, layout_.height), layout_.shape)
+                             : shapeRegion(layout_.shape));
 }
 
 void MainWindow::setSkillPattern(int32_t level)
@@ -233,6 +236,8 @@ void MainWindow::setSkillPattern(int32_t level)
 
 void MainWindow::paintBackground()
 {
+    if (backgroundWaitsForExpose_)
+        return;
     const WindowBackground painted = paintWindowBackground(
         size(), skillPattern_, {text(TextKey::GameMenu), text(TextKey::OptionsMenu), text(TextKey::HelpMenu)},
         layout_.tabOffset, app_.settings.frameStyle, app_.state.boardSize);
@@ -333,11 +338,27 @@ void MainWindow::openWebSite()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!firstShowDone_)
+    if (!firstShowDone_) {
+        // The first background waits until the window is up, as a bare window's text does:
+        // its titles need the fonts, and loading those takes longer than the rest of the
+        // first show. It is still painted before the window's first frame.
+        backgroundWaitsForExpose_ = true;
+        windowHandle()->installEventFilter(this);
         applyStoredSettings();
+    }
     // A new frame recreates the native window, which forgets its focus.
     if (focusWidget() == nullptr)
         board_->setFocus();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (backgroundWaitsForExpose_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+        backgroundWaitsForExpose_ = false;
+        watched->removeEventFilter(this);
+        paintBackground();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::applyStoredSettings()

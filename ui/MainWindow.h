@@ -92,6 +92,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createWidgets();
@@ -117,6 +118,8 @@ private:
     QImage skillPattern_;
     QImage background_;
     bool firstShowDone_ = false;
+    // Until the window is first exposed, the background is only noted as due.
+    bool backgroundWaitsForExpose_ = false;
     bool closing_ = false;
 
     // Dragging by following the mouse, where the window system offers no move of its own.

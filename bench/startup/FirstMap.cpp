@@ -4,9 +4,12 @@
 
 // Starts a program and reports, on one line: milliseconds from its exec to its first
 // top-level window mapped on the X display, its resident memory after it has run a
-// while, and its share of one core over a further stretch. Needs DISPLAY; run through
-// bench/side-by-side.sh.
+// while, its share of one core over a further stretch, and milliseconds from its exec to
+// the first drawing into that window, its first frame. Needs DISPLAY with the DAMAGE
+// extension; run through bench/side-by-side.sh.
 // Usage: first_map <settle seconds> <cpu seconds> <program> [arguments...]
+#include <poll.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -71,6 +74,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "first_map: cannot open the display\n");
         return 1;
     }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (damage == nullptr || !damage->present) {
+        std::fprintf(stderr, "first_map: the display has no DAMAGE extension\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    const uint8_t damageEvents = damage->first_event;
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
@@ -84,15 +94,44 @@ int main(int argc, char** argv)
         _exit(127);
     }
 
+    // A window drawn into before it is watched would be missed, so every top-level window
+    // is watched from its creation.
     double firstMapMs = -1;
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                            && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
-        std::free(event);
-        if (mapped) {
-            firstMapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            break;
+    double firstFrameMs = -1;
+    xcb_window_t mappedWindow = XCB_NONE;
+    const auto deadline = start + std::chrono::seconds(20);
+    while (firstFrameMs < 0 && Clock::now() < deadline) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (event == nullptr) {
+            if (xcb_connection_has_error(connection))
+                break;
+            pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
+            poll(&display, 1, 100);
+            continue;
         }
+        const auto sinceExec = [&start] {
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        };
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (!created->override_redirect) {
+                xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection);
+            }
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (!mapped->override_redirect && firstMapMs < 0) {
+                firstMapMs = sinceExec();
+                mappedWindow = mapped->window;
+            }
+        } else if (type == damageEvents + XCB_DAMAGE_NOTIFY) {
+            const auto* drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (mappedWindow != XCB_NONE && drawn->drawable == mappedWindow)
+                firstFrameMs = sinceExec();
+        }
+        std::free(event);
     }
     xcb_disconnect(connection);
 
@@ -107,6 +146,6 @@ int main(int argc, char** argv)
 
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    std::printf("%.1f %ld %.2f\n", firstMapMs, resident, cpuPercent);
-    return firstMapMs < 0 || resident < 0 ? 1 : 0;
+    std::printf("%.1f %ld %.2f %.1f\n", firstMapMs, resident, cpuPercent, firstFrameMs);
+    return firstMapMs < 0 || firstFrameMs < 0 || resident < 0 ? 1 : 0;
 }

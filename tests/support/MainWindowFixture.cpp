@@ -39,6 +39,9 @@ void MainWindowTest::start()
     ASSERT_TRUE(window->loadLanguage());
     window->show();
     ASSERT_TRUE(window->firstShowDone());
+    // The background is painted when the window is first exposed, which the offscreen
+    // platform reports through the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->backgroundPicture().isNull(); }));
 }
 
 QAction* MainWindowTest::item(const char* name) const

@@ -15,6 +15,9 @@ MoveNumberBand::MoveNumberBand(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("moveNumberBand"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Placed with its first number; without a size the first show would measure its
+    // empty text, loading a font before the first frame for nothing.
+    setGeometry(0, 0, 0, 0);
 }
 
 void MoveNumberBand::showNumber(int32_t moveNumber, const QImage& background, const QRect& place)

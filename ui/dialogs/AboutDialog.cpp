@@ -6,6 +6,7 @@
 #include "ui/dialogs/AboutDialog.h"
 
 #include "files/Links.h"
+#include "ui/drawn/Artwork.h"
 #include "ui/drawn/FittedFont.h"
 
 #include "BuildConfig.h"
@@ -45,7 +46,7 @@ QString versionLine()
 
 QPixmap aboutPicture()
 {
-    QPixmap picture(QStringLiteral(":/about.png"));
+    QPixmap picture = QPixmap::fromImage(builtInPicture("about.png"));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(TextColour);

@@ -7,8 +7,11 @@
 
 #include "assets/ArtworkSizes.h"
 #include "game/Skins.h"
+#include "ui/drawn/RawPicture.h"
 
+#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
 #include <string>
@@ -21,14 +24,24 @@ using namespace artwork_sizes;
 
 QImage load(const char* name)
 {
-    return QImage(QString(":/") + name).convertToFormat(QImage::Format_RGB32);
+    const QResource packed(QString(":/") + name + ".raw");
+    return unpackedPicture(packed.uncompressedData());
 }
 
 } // namespace
 
+// Told that the picture is a PNG, the reader skips asking each image plugin whether it knows
+// the file, which would load them all, and their libraries.
+QImage builtInPicture(const char* name)
+{
+    QImageReader reader(QString(":/") + name, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 const Artwork& Artwork::instance()
 {
-    static const Artwork artwork{load("skin.png"), load("cif.png"), load("exc1.png"), load("minim.png")};
+    static const Artwork artwork{load("skin"), load("cif"), load("exc1"), load("minim")};
     return artwork;
 }
 
@@ -38,7 +51,7 @@ const QImage& Artwork::skillPattern(int32_t level) const
         static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(decodedSkillPatterns.size())) - 1);
     QImage& pattern = decodedSkillPatterns[index];
     if (pattern.isNull())
-        pattern = load(("ti" + std::to_string(index + 1) + ".png").c_str());
+        pattern = load(("ti" + std::to_string(index + 1)).c_str());
     return pattern;
 }
 

@@ -11,6 +11,9 @@
 
 namespace quintora {
 
+// A picture of the program's resources, by its file name there.
+QImage builtInPicture(const char* name);
+
 struct Artwork {
     QImage tiles;  // 3 cell codes x 8 skins of square tiles
     QImage digits; // digits 0..9 side by side, on white

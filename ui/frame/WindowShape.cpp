@@ -92,4 +92,11 @@ QRegion visiblePixels(const QImage& picture)
     return region;
 }
 
+QRegion smoothShapeRegion(QSize size, const std::vector<RoundRect>& shape)
+{
+    QImage solid(size, QImage::Format_RGB32);
+    solid.fill(Qt::black);
+    return visiblePixels(cutToShape(solid, shape));
+}
+
 } // namespace quintora

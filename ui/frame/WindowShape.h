@@ -26,4 +26,7 @@ QImage cutToShape(const QImage& picture, const std::vector<RoundRect>& shape);
 // clicks, so that clicks beside its shape reach what lies below.
 QRegion visiblePixels(const QImage& picture);
 
+// The visible pixels of any picture cut to a shape in a window of the given size.
+QRegion smoothShapeRegion(QSize size, const std::vector<RoundRect>& shape);
+
 } // namespace quintora
