@@ -39,17 +39,20 @@ QImage builtInPicture(const char* name)
     return reader.read();
 }
 
+Artwork::Artwork() : tiles(load("skin")), digits(load("cif")), closeButton(load("exc1")), minimiseButton(load("minim"))
+{
+}
+
 const Artwork& Artwork::instance()
 {
-    static const Artwork artwork{load("skin"), load("cif"), load("exc1"), load("minim")};
+    static const Artwork artwork;
     return artwork;
 }
 
 const QImage& Artwork::skillPattern(int32_t level) const
 {
-    const auto index =
-        static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(decodedSkillPatterns.size())) - 1);
-    QImage& pattern = decodedSkillPatterns[index];
+    const auto index = static_cast<std::size_t>(std::clamp(level, 1, static_cast<int32_t>(skillPatterns_.size())) - 1);
+    QImage& pattern = skillPatterns_[index];
     if (pattern.isNull())
         pattern = load(("ti" + std::to_string(index + 1)).c_str());
     return pattern;

@@ -14,7 +14,8 @@ namespace quintora {
 // A picture of the program's resources, by its file name there.
 QImage builtInPicture(const char* name);
 
-struct Artwork {
+class Artwork {
+public:
     QImage tiles;  // 3 cell codes x 8 skins of square tiles
     QImage digits; // digits 0..9 side by side, on white
     QImage closeButton;
@@ -23,15 +24,18 @@ struct Artwork {
     static const Artwork& instance();
 
     // The background pattern of a skill level; levels above the table use the strongest's.
-    // Each is decoded when first asked for: the first frame shows only one of them.
+    // Each is read when first asked for: the first frame shows only one of them.
     const QImage& skillPattern(int32_t level) const;
     // The tile of a cell code in the skin of a skin index.
     QImage tile(int32_t skinIndex, int code) const;
     // The digits of a number, with the strip's white made transparent.
     QImage number(int32_t value) const;
 
-    // The window's background at skill levels 1, 2, 3, as skillPattern() has decoded them.
-    mutable std::array<QImage, 3> decodedSkillPatterns{};
+private:
+    Artwork();
+
+    // The patterns of skill levels 1, 2, 3, as skillPattern() has read them.
+    mutable std::array<QImage, 3> skillPatterns_{};
 };
 
 } // namespace quintora
