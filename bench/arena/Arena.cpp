@@ -38,7 +38,7 @@ struct Settings {
     int rule = 0; // 0 five or more, 1 exactly five
     int openingStones = 0;
     int seed = 1;
-    int firstOpening = 0; // a long series can be played in parts
+    int firstOpening = 0;     // a long series can be played in parts
     std::string recordFolder; // empty: no game records
     bool verbose = false;
 };
@@ -283,7 +283,7 @@ int main(int argc, char** argv)
         const int black = game % 2;
         const std::vector<Stone> opening =
             makeOpening(settings.size, settings.openingStones, static_cast<uint32_t>(settings.seed),
-                                                    settings.firstOpening + game / 2);
+                        settings.firstOpening + game / 2);
         std::vector<PlayedMove> moves;
         const GameEnd end = playGame(settings, black, opening, tallies, moves);
         std::cout << "game " << game + 1 << ": black " << (black == 0 ? "first" : "second") << ", ";
