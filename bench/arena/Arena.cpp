@@ -38,6 +38,7 @@ struct Settings {
     int rule = 0; // 0 five or more, 1 exactly five
     int openingStones = 0;
     int seed = 1;
+    int firstOpening = 0;     // a long series can be played in parts
     std::string recordFolder; // empty: no game records
     bool verbose = false;
 };
@@ -216,7 +217,8 @@ double percentile(std::vector<double> values, double share)
 int usage()
 {
     std::cerr << "usage: arena [--games N] [--size n] [--turn-ms T] [--grace-ms G] [--rule 0|1]\n"
-                 "             [--opening-stones K] [--seed S] [--settle-ms P] [--records FOLDER]\n"
+                 "             [--opening-stones K] [--seed S] [--first-opening F] [--settle-ms P]\n"
+                 "             [--records FOLDER]\n"
                  "             [--info1 \"KEY VALUE\"]... [--info2 \"KEY VALUE\"]... [--verbose]\n"
                  "             \"first engine command\" \"second engine command\"\n"
                  "Each command is split at blanks and started without a shell. Colours alternate,\n"
@@ -246,7 +248,8 @@ int main(int argc, char** argv)
                                           {"--settle-ms", &settings.settleMs, 0, 10000},
                                           {"--rule", &settings.rule, 0, 1},
                                           {"--opening-stones", &settings.openingStones, 0, 25},
-                                          {"--seed", &settings.seed, 0, 1 << 30}};
+                                          {"--seed", &settings.seed, 0, 1 << 30},
+                                          {"--first-opening", &settings.firstOpening, 0, 100000}};
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto option = std::find_if(std::begin(numberOptions), std::end(numberOptions),
@@ -279,7 +282,8 @@ int main(int argc, char** argv)
     for (int game = 0; game < settings.games; ++game) {
         const int black = game % 2;
         const std::vector<Stone> opening =
-            makeOpening(settings.size, settings.openingStones, static_cast<uint32_t>(settings.seed), game / 2);
+            makeOpening(settings.size, settings.openingStones, static_cast<uint32_t>(settings.seed),
+                        settings.firstOpening + game / 2);
         std::vector<PlayedMove> moves;
         const GameEnd end = playGame(settings, black, opening, tallies, moves);
         std::cout << "game " << game + 1 << ": black " << (black == 0 ? "first" : "second") << ", ";
@@ -307,7 +311,8 @@ int main(int argc, char** argv)
     std::printf("\n%d games on %dx%d, %d ms per move%s", settings.games, settings.size, settings.size, settings.turnMs,
                 settings.rule == 1 ? ", exactly five" : "");
     if (settings.openingStones > 0)
-        std::printf(", openings of %d stones (seed %d)", settings.openingStones, settings.seed);
+        std::printf(", openings of %d stones (seed %d, from opening %d)", settings.openingStones, settings.seed,
+                    settings.firstOpening);
     std::printf("\n");
     for (std::size_t i = 0; i < 2; ++i) {
         const Tally& t = tallies[i];

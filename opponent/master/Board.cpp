@@ -94,6 +94,39 @@ int32_t CellValue(const std::array<Shape, 4>& shapes)
     return value;
 }
 
+namespace {
+
+constexpr int ShapeBits = 3;
+static_assert(ShapeCount == 1 << ShapeBits);
+constexpr int SummaryCount = 1 << (4 * ShapeBits);
+
+std::size_t summaryIndex(const std::array<Shape, 4>& shapes)
+{
+    std::size_t index = 0;
+    for (const Shape shape : shapes)
+        index = (index << ShapeBits) | static_cast<std::size_t>(shape);
+    return index;
+}
+
+// A cell's flags and value depend on its four shapes alone: the 8^4 combinations are worked
+// out once, and a move's updates look them up instead of adding them up again.
+const std::array<CellSummary, SummaryCount>& Summaries()
+{
+    static const auto summaries = [] {
+        std::array<CellSummary, SummaryCount> table{};
+        for (std::size_t index = 0; index < SummaryCount; ++index) {
+            std::array<Shape, 4> shapes{};
+            for (std::size_t d = 0; d < 4; ++d)
+                shapes[d] = static_cast<Shape>(index >> ((3 - d) * ShapeBits) & (ShapeCount - 1));
+            table[index] = {CellValue(shapes), FlagsOf(shapes)};
+        }
+        return table;
+    }();
+    return summaries;
+}
+
+} // namespace
+
 int Board::count(int side, uint8_t flag) const
 {
     return counts_[side][flagIndex(flag)];
@@ -104,6 +137,7 @@ void Board::reset(int size, Rule rule)
     size_ = size;
     rule_ = rule;
     table_ = &ShapeTable(rule);
+    summaries_ = Summaries().data();
     sideToMove_ = 0;
     moveCount_ = 0;
     stones_ = 0;
@@ -160,26 +194,38 @@ void Board::computeKeys()
                 keys_[side][cell][d] = key;
                 shapes_[side][cell][d] = (*table_)[key];
             }
+            values_[side][cell] = 0;
+            flags_[side][cell] = 0;
             if (pieces_[cell] == Piece::Empty)
                 setFlags(side, cell);
         }
     }
 }
 
-// Adds (sign 1) or takes away (sign -1) the flags in the counts.
-void Board::countFlags(int side, uint8_t flags, int sign)
+// Takes the cell's flags and value out of the counts and the potential; an occupied cell
+// has neither.
+void Board::clearFlags(int side, int cell)
 {
-    for (; flags != 0; flags &= static_cast<uint8_t>(flags - 1))
-        counts_[side][std::countr_zero(flags)] += sign;
+    potential_[side] -= values_[side][cell];
+    for (uint8_t flags = flags_[side][cell]; flags != 0; flags &= static_cast<uint8_t>(flags - 1))
+        --counts_[side][std::countr_zero(flags)];
+    values_[side][cell] = 0;
+    flags_[side][cell] = 0;
 }
 
-// Flags and value of an empty cell from its shapes, added to the counts and the potential.
+// Flags and value of an empty cell from its shapes; the counts and the potential change by
+// the difference, which is mostly none.
 void Board::setFlags(int side, int cell)
 {
-    flags_[side][cell] = FlagsOf(shapes_[side][cell]);
-    values_[side][cell] = CellValue(shapes_[side][cell]);
-    potential_[side] += values_[side][cell];
-    countFlags(side, flags_[side][cell], 1);
+    const CellSummary& summary = summaries_[summaryIndex(shapes_[side][cell])];
+    potential_[side] += summary.value - values_[side][cell];
+    values_[side][cell] = summary.value;
+    for (uint8_t changed = flags_[side][cell] ^ summary.flags; changed != 0;
+         changed &= static_cast<uint8_t>(changed - 1)) {
+        const int bit = std::countr_zero(changed);
+        counts_[side][bit] += (summary.flags >> bit & 1) != 0 ? 1 : -1;
+    }
+    flags_[side][cell] = summary.flags;
 }
 
 // Only empty cells are kept up to date: an occupied cell's shapes are read again from its
@@ -192,8 +238,6 @@ void Board::refresh(int cell, int direction)
         if (shape == after)
             continue;
         shape = after;
-        potential_[side] -= values_[side][cell];
-        countFlags(side, flags_[side][cell], -1);
         setFlags(side, cell);
     }
 }
@@ -201,12 +245,18 @@ void Board::refresh(int cell, int direction)
 // Adds (sign 1) or removes (sign -1) a stone of `side` at `cell` in its neighbours' keys.
 void Board::shiftKeys(int cell, int side, int sign)
 {
+    static constexpr auto Weights = [] {
+        std::array<uint16_t, 2 * LineReach + 1> weights{};
+        for (int offset = -LineReach; offset <= LineReach; ++offset)
+            weights[static_cast<std::size_t>(offset + LineReach)] = offset == 0 ? 0 : DigitWeight(offset);
+        return weights;
+    }();
     for (int d = 0; d < 4; ++d)
         for (int offset = -LineReach; offset <= LineReach; ++offset) {
             const int other = cell - offset * Directions[d];
             if (offset == 0 || pieces_[other] == Piece::Wall)
                 continue;
-            const uint16_t weight = DigitWeight(offset);
+            const uint16_t weight = Weights[static_cast<std::size_t>(offset + LineReach)];
             keys_[side][other][d] = static_cast<uint16_t>(keys_[side][other][d] + sign * DigitOwn * weight);
             keys_[1 - side][other][d] = static_cast<uint16_t>(keys_[1 - side][other][d] + sign * DigitStop * weight);
             if (pieces_[other] == Piece::Empty)
@@ -234,10 +284,8 @@ void Board::growArea(int cell)
 void Board::makeMove(int cell)
 {
     const int side = sideToMove_;
-    for (int s = 0; s < 2; ++s) {
-        potential_[s] -= values_[s][cell];
-        countFlags(s, flags_[s][cell], -1);
-    }
+    for (int s = 0; s < 2; ++s)
+        clearFlags(s, cell);
     pieces_[cell] = side == 0 ? Piece::First : Piece::Second;
     shiftKeys(cell, side, 1);
     hash_ ^= ZobristKey(side, cell);

@@ -34,6 +34,13 @@ inline constexpr uint8_t MakesFourThree = 16;
 inline constexpr uint8_t MakesDoubleThree = 32;
 inline constexpr int FlagKinds = 6;
 
+// What a stone on an empty cell would make for one side: its threat flags and its value in
+// the evaluation.
+struct CellSummary {
+    int32_t value;
+    uint8_t flags;
+};
+
 class Board {
 public:
     // Clears to an empty size x size board, every key computed afresh.
@@ -91,7 +98,7 @@ private:
     void computeKeys();
     void refresh(int cell, int direction);
     void setFlags(int side, int cell);
-    void countFlags(int side, uint8_t flags, int sign);
+    void clearFlags(int side, int cell);
     void shiftKeys(int cell, int side, int sign);
     void touchNear(int cell, int step);
     void growArea(int cell);
@@ -99,6 +106,7 @@ private:
     int size_ = 0;
     Rule rule_ = Rule::FiveOrMore;
     const std::array<Shape, KeyCount>* table_ = nullptr;
+    const CellSummary* summaries_ = nullptr;
     int sideToMove_ = 0;
     int moveCount_ = 0;
     int stones_ = 0;
