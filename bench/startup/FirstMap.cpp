@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     double firstFrameMs = -1;
     xcb_window_t mappedWindow = XCB_NONE;
     const auto deadline = start + std::chrono::seconds(20);
+    const auto sinceExec = [&start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     while (firstFrameMs < 0 && Clock::now() < deadline) {
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (event == nullptr) {
@@ -109,9 +110,6 @@ int main(int argc, char** argv)
             poll(&display, 1, 100);
             continue;
         }
-        const auto sinceExec = [&start] {
-            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        };
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
