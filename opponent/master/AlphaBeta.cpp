@@ -11,10 +11,10 @@ namespace quintora::master {
 namespace {
 
 constexpr int Infinity = WinScore + 1;
-constexpr int Tempo = 20;
+constexpr int Tempo = 183;
 constexpr int EvalLimit = WinThreshold - 1;
 constexpr std::array<int, ShapeCount> OrderWeights{0, 2, 5, 6, 20, 24, 400, 0};
-constexpr int DoubleThreeBonus = 5000;
+constexpr int DoubleThreeBonus = 5300;
 
 // Answers to a three cost no depth, up to this ply: a sequence of threats is searched as
 // deep as the attacker's moves alone would reach.
@@ -105,7 +105,7 @@ int AlphaBeta::evaluate() const
     const Board& board = *board_;
     const int side = board.sideToMove();
     const int other = 1 - side;
-    int score = board.potential(side) - board.potential(other) + Tempo;
+    int score = board.potential(side, ToMove) - board.potential(other, Waiting) + Tempo;
     // Two flex threes at once nearly always win when the other side has no four to answer
     // with (its block of one three may make a three of its own, hence no sure win).
     if (board.count(side, MakesDoubleThree) > 0 && board.count(other, MakesFour) == 0)

@@ -11,16 +11,26 @@ namespace quintora::master {
 
 namespace {
 
-constexpr std::array<int32_t, ShapeCount> ShapeValues{0, 2, 6, 8, 36, 36, 160, 1000};
+// Values fitted to the results of games (a logistic fit over some 17,000 positions of
+// engine games, taken where the side to move has no win in two moves): a shape's value, then
+// what a cell that makes two threats at once adds to its shapes' values; the side to move's
+// first, the waiting side's second. The side to move gains most from the fours it can make;
+// the waiting side loses most by a three the other must answer now. A flex four, a double
+// four or a five of the side to move is a win found before any evaluation, so their values
+// there are never counted.
+struct CellWeights {
+    std::array<int32_t, ShapeCount> shapes;
+    int32_t doubleFour;
+    int32_t fourThree;
+    int32_t doubleThree;
+    int32_t threatAndTwo;
+    int32_t doubleTwo;
+};
 
-// What a cell that makes two threats at once adds to its shapes' values.
-constexpr struct {
-    int32_t doubleFour = 600;
-    int32_t fourThree = 400;
-    int32_t doubleThree = 200;
-    int32_t threatAndTwo = 16;
-    int32_t doubleTwo = 6;
-} CombinationValues;
+constexpr std::array<CellWeights, 2> Weights{{
+    {{0, -8, 6, 19, 147, 300, 160, 1000}, 600, 3040, -460, 115, 47},
+    {{0, -14, 4, 27, 103, 310, 630, 1000}, -110, 384, -246, 81, 37},
+}};
 
 std::array<std::array<uint64_t, GridCells>, 2> MakeZobristKeys()
 {
@@ -69,28 +79,29 @@ uint64_t ZobristKey(int side, int cell)
     return keys[static_cast<std::size_t>(side)][static_cast<std::size_t>(cell)];
 }
 
-int32_t CellValue(const std::array<Shape, 4>& shapes)
+int32_t CellValue(const std::array<Shape, 4>& shapes, Role role)
 {
+    const CellWeights& weights = Weights[role];
     int32_t value = 0;
     int fours = 0;
     int threes = 0;
     int twos = 0;
     for (const Shape shape : shapes) {
-        value += ShapeValues[static_cast<std::size_t>(shape)];
+        value += weights.shapes[static_cast<std::size_t>(shape)];
         fours += shape == Shape::Flex4 || shape == Shape::Block4 ? 1 : 0;
         threes += shape == Shape::Flex3 ? 1 : 0;
         twos += shape == Shape::Flex2 || shape == Shape::Block3 ? 1 : 0;
     }
     if (fours > 1)
-        value += CombinationValues.doubleFour;
+        value += weights.doubleFour;
     else if (fours > 0 && threes > 0)
-        value += CombinationValues.fourThree;
+        value += weights.fourThree;
     else if (threes > 1)
-        value += CombinationValues.doubleThree;
+        value += weights.doubleThree;
     else if (fours + threes > 0 && twos > 0)
-        value += CombinationValues.threatAndTwo;
+        value += weights.threatAndTwo;
     else if (twos > 1)
-        value += CombinationValues.doubleTwo;
+        value += weights.doubleTwo;
     return value;
 }
 
@@ -118,7 +129,7 @@ const std::array<CellSummary, SummaryCount>& Summaries()
             std::array<Shape, 4> shapes{};
             for (std::size_t d = 0; d < 4; ++d)
                 shapes[d] = static_cast<Shape>(index >> ((3 - d) * ShapeBits) & (ShapeCount - 1));
-            table[index] = {CellValue(shapes), FlagsOf(shapes)};
+            table[index] = {{CellValue(shapes, ToMove), CellValue(shapes, Waiting)}, FlagsOf(shapes)};
         }
         return table;
     }();
@@ -194,7 +205,7 @@ void Board::computeKeys()
                 keys_[side][cell][d] = key;
                 shapes_[side][cell][d] = (*table_)[key];
             }
-            values_[side][cell] = 0;
+            values_[side][cell] = {};
             flags_[side][cell] = 0;
             if (pieces_[cell] == Piece::Empty)
                 setFlags(side, cell);
@@ -206,10 +217,11 @@ void Board::computeKeys()
 // has neither.
 void Board::clearFlags(int side, int cell)
 {
-    potential_[side] -= values_[side][cell];
+    for (const Role role : {ToMove, Waiting})
+        potential_[side][role] -= values_[side][cell][role];
     for (uint8_t flags = flags_[side][cell]; flags != 0; flags &= static_cast<uint8_t>(flags - 1))
         --counts_[side][std::countr_zero(flags)];
-    values_[side][cell] = 0;
+    values_[side][cell] = {};
     flags_[side][cell] = 0;
 }
 
@@ -218,7 +230,8 @@ void Board::clearFlags(int side, int cell)
 void Board::setFlags(int side, int cell)
 {
     const CellSummary& summary = summaries_[summaryIndex(shapes_[side][cell])];
-    potential_[side] += summary.value - values_[side][cell];
+    for (const Role role : {ToMove, Waiting})
+        potential_[side][role] += summary.value[role] - values_[side][cell][role];
     values_[side][cell] = summary.value;
     for (uint8_t changed = flags_[side][cell] ^ summary.flags; changed != 0;
          changed &= static_cast<uint8_t>(changed - 1)) {

@@ -34,10 +34,14 @@ inline constexpr uint8_t MakesFourThree = 16;
 inline constexpr uint8_t MakesDoubleThree = 32;
 inline constexpr int FlagKinds = 6;
 
+// A cell's worth depends on whose turn it is: the side to move can play its threats at once,
+// the waiting side's threats must first outlast a move.
+enum Role { ToMove = 0, Waiting = 1 };
+
 // What a stone on an empty cell would make for one side: its threat flags and its value in
-// the evaluation.
+// the evaluation, for each role.
 struct CellSummary {
-    int32_t value;
+    std::array<int32_t, 2> value;
     uint8_t flags;
 };
 
@@ -67,8 +71,8 @@ public:
     // How many empty cells carry the flag for the side.
     int count(int side, uint8_t flag) const;
     // Sum of the cell values (their shapes and the threats they combine) over the empty
-    // cells, for one side.
-    int32_t potential(int side) const { return potential_[side]; }
+    // cells, for one side in one role.
+    int32_t potential(int side, Role role) const { return potential_[side][role]; }
     // Stones within two cells (a 5 x 5 square): where moves are worth looking at.
     bool isNearStones(int cell) const { return near_[cell] > 0; }
 
@@ -115,9 +119,9 @@ private:
     std::array<std::array<std::array<uint16_t, 4>, GridCells>, 2> keys_{};
     std::array<std::array<std::array<Shape, 4>, GridCells>, 2> shapes_{};
     std::array<std::array<uint8_t, GridCells>, 2> flags_{};
-    std::array<std::array<int32_t, GridCells>, 2> values_{};
+    std::array<std::array<std::array<int32_t, 2>, GridCells>, 2> values_{};
     std::array<std::array<int32_t, FlagKinds>, 2> counts_{};
-    std::array<int32_t, 2> potential_{};
+    std::array<std::array<int32_t, 2>, 2> potential_{};
     std::array<uint8_t, GridCells> near_{};
     std::array<int, MaxMoves> moves_{};
     std::array<Area, MaxMoves + 1> areas_{};
@@ -128,7 +132,8 @@ private:
 uint64_t ZobristKey(int side, int cell);
 
 // Value of an empty cell for one side in the evaluation's sum: what a stone there would make
-// in its four lines, more when it would make two threats at once.
-int32_t CellValue(const std::array<Shape, 4>& shapes);
+// in its four lines, more when it would make two threats at once. The waiting side's values
+// are counted against it.
+int32_t CellValue(const std::array<Shape, 4>& shapes, Role role);
 
 } // namespace quintora::master

@@ -16,7 +16,7 @@ namespace {
 using Clock = Deadline::Clock;
 
 // Root moves scoring within this much of the best are equally good; one is drawn at random.
-constexpr int Margin = 15;
+constexpr int Margin = 50;
 
 // Shares of the budget for the threat searches, counted from the start of the move.
 constexpr double OwnFoursShare = 0.05;

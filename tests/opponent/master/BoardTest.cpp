@@ -36,8 +36,10 @@ std::string differenceOf(const Board& a, const Board& b)
     if (a.hash() != b.hash())
         out << "hash; ";
     for (int side = 0; side < 2; ++side) {
-        if (a.potential(side) != b.potential(side))
-            out << "potential of side " << side << ": " << a.potential(side) << " for " << b.potential(side) << "; ";
+        for (const Role role : {ToMove, Waiting})
+            if (a.potential(side, role) != b.potential(side, role))
+                out << "potential of side " << side << " in role " << role << ": " << a.potential(side, role)
+                    << " for " << b.potential(side, role) << "; ";
         for (const uint8_t flag : {MakesFive, MakesOpenFour, MakesFour, MakesThree, MakesFourThree, MakesDoubleThree})
             if (a.count(side, flag) != b.count(side, flag))
                 out << "count of flag " << int{flag} << " of side " << side << "; ";
