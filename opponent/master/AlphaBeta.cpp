@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "opponent/master/AlphaBeta.h"
+#include "opponent/master/Evaluation.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,10 +12,8 @@ namespace quintora::master {
 namespace {
 
 constexpr int Infinity = WinScore + 1;
-constexpr int Tempo = 183;
 constexpr int EvalLimit = WinThreshold - 1;
 constexpr std::array<int, ShapeCount> OrderWeights{0, 2, 5, 6, 20, 24, 400, 0};
-constexpr int DoubleThreeBonus = 5300;
 
 // Answers to a three cost no depth, up to this ply: a sequence of threats is searched as
 // deep as the attacker's moves alone would reach.
@@ -102,15 +101,7 @@ int AlphaBeta::candidates(Board& board, int ply, int width, int ttMove, int* out
 
 int AlphaBeta::evaluate() const
 {
-    const Board& board = *board_;
-    const int side = board.sideToMove();
-    const int other = 1 - side;
-    int score = board.potential(side, ToMove) - board.potential(other, Waiting) + Tempo;
-    // Two flex threes at once nearly always win when the other side has no four to answer
-    // with (its block of one three may make a three of its own, hence no sure win).
-    if (board.count(side, MakesDoubleThree) > 0 && board.count(other, MakesFour) == 0)
-        score += DoubleThreeBonus;
-    return std::clamp(score, -EvalLimit, EvalLimit);
+    return std::clamp(evaluatePosition(*board_), -EvalLimit, EvalLimit);
 }
 
 int AlphaBeta::search(int depth, int alpha, int beta, int ply)

@@ -11,25 +11,16 @@ namespace quintora::master {
 
 namespace {
 
-// Values fitted to the results of games (a logistic fit over some 17,000 positions of
-// engine games, taken where the side to move has no win in two moves): a shape's value, then
+// Values fitted to the results of games by bench/evalfit (a logistic fit over some 17,000
+// positions of engine games, taken where the side to move has no win in two moves): a shape's value, then
 // what a cell that makes two threats at once adds to its shapes' values; the side to move's
 // first, the waiting side's second. The side to move gains most from the fours it can make;
 // the waiting side loses most by a three the other must answer now. A flex four, a double
 // four or a five of the side to move is a win found before any evaluation, so their values
 // there are never counted.
-struct CellWeights {
-    std::array<int32_t, ShapeCount> shapes;
-    int32_t doubleFour;
-    int32_t fourThree;
-    int32_t doubleThree;
-    int32_t threatAndTwo;
-    int32_t doubleTwo;
-};
-
 constexpr std::array<CellWeights, 2> Weights{{
-    {{0, -8, 6, 19, 147, 300, 160, 1000}, 600, 3040, -460, 115, 47},
-    {{0, -14, 4, 27, 103, 310, 630, 1000}, -110, 384, -246, 81, 37},
+    {{0, -8, 6, 19, 147, 300, 160, 1000}, {0, 600, 3040, -460, 115, 47}},
+    {{0, -14, 4, 27, 103, 310, 630, 1000}, {0, -110, 384, -246, 81, 37}},
 }};
 
 std::array<std::array<uint64_t, GridCells>, 2> MakeZobristKeys()
@@ -79,29 +70,40 @@ uint64_t ZobristKey(int side, int cell)
     return keys[static_cast<std::size_t>(side)][static_cast<std::size_t>(cell)];
 }
 
-int32_t CellValue(const std::array<Shape, 4>& shapes, Role role)
+Combination CombinationOf(const std::array<Shape, 4>& shapes)
 {
-    const CellWeights& weights = Weights[role];
-    int32_t value = 0;
     int fours = 0;
     int threes = 0;
     int twos = 0;
     for (const Shape shape : shapes) {
-        value += weights.shapes[static_cast<std::size_t>(shape)];
         fours += shape == Shape::Flex4 || shape == Shape::Block4 ? 1 : 0;
         threes += shape == Shape::Flex3 ? 1 : 0;
         twos += shape == Shape::Flex2 || shape == Shape::Block3 ? 1 : 0;
     }
     if (fours > 1)
-        value += weights.doubleFour;
-    else if (fours > 0 && threes > 0)
-        value += weights.fourThree;
-    else if (threes > 1)
-        value += weights.doubleThree;
-    else if (fours + threes > 0 && twos > 0)
-        value += weights.threatAndTwo;
-    else if (twos > 1)
-        value += weights.doubleTwo;
+        return Combination::DoubleFour;
+    if (fours > 0 && threes > 0)
+        return Combination::FourThree;
+    if (threes > 1)
+        return Combination::DoubleThree;
+    if (fours + threes > 0 && twos > 0)
+        return Combination::ThreatAndTwo;
+    if (twos > 1)
+        return Combination::DoubleTwo;
+    return Combination::None;
+}
+
+const CellWeights& cellWeights(Role role)
+{
+    return Weights[role];
+}
+
+int32_t CellValue(const std::array<Shape, 4>& shapes, Role role)
+{
+    const CellWeights& weights = Weights[role];
+    int32_t value = weights.combinations[static_cast<std::size_t>(CombinationOf(shapes))];
+    for (const Shape shape : shapes)
+        value += weights.shapes[static_cast<std::size_t>(shape)];
     return value;
 }
 

@@ -131,9 +131,21 @@ private:
 // Random numbers of the side on the cell, fixed for the process.
 uint64_t ZobristKey(int side, int cell);
 
-// Value of an empty cell for one side in the evaluation's sum: what a stone there would make
-// in its four lines, more when it would make two threats at once. The waiting side's values
-// are counted against it.
+// Two threats at once, a threat with a two, two twos, or none: what a cell's four shapes
+// combine into beyond their sum.
+enum class Combination : uint8_t { None, DoubleFour, FourThree, DoubleThree, ThreatAndTwo, DoubleTwo };
+inline constexpr int CombinationCount = 6;
+Combination CombinationOf(const std::array<Shape, 4>& shapes);
+
+// What a cell is worth for one role: each of its shapes, and what their combination adds.
+struct CellWeights {
+    std::array<int32_t, ShapeCount> shapes;
+    std::array<int32_t, CombinationCount> combinations;
+};
+const CellWeights& cellWeights(Role role);
+
+// Value of an empty cell for one side in the evaluation's sum: its shapes' values and what
+// their combination adds. The waiting side's values are counted against it.
 int32_t CellValue(const std::array<Shape, 4>& shapes, Role role);
 
 } // namespace quintora::master
