@@ -25,10 +25,10 @@ using namespace quintora::master;
 
 // Terms of one role: how many lines of each shape its empty cells have, and how many cells
 // make each combination.
-constexpr int RoleTerms = ShapeCount + CombinationCount;
-constexpr int BonusTerm = 2 * RoleTerms;
-constexpr int TempoTerm = BonusTerm + 1;
-constexpr int TermCount = TempoTerm + 1;
+constexpr std::size_t RoleTerms = ShapeCount + CombinationCount;
+constexpr std::size_t BonusTerm = 2 * RoleTerms;
+constexpr std::size_t TempoTerm = BonusTerm + 1;
+constexpr std::size_t TermCount = TempoTerm + 1;
 using Terms = std::array<double, TermCount>;
 
 // Every fifth game is kept out of the fit and judges it.
@@ -46,18 +46,18 @@ struct Sample {
 void addTerms(const Board& board, int side, Role role, Terms& terms)
 {
     const double sign = role == ToMove ? 1 : -1;
-    const int base = role == ToMove ? 0 : RoleTerms;
+    const std::size_t base = role == ToMove ? 0 : RoleTerms;
     for (int y = 1; y <= board.size(); ++y)
         for (int x = 1; x <= board.size(); ++x) {
             const int cell = Board::cellAt(x, y);
             if (!board.isEmpty(cell))
                 continue;
             std::array<Shape, 4> shapes{};
-            for (int d = 0; d < 4; ++d) {
-                shapes[static_cast<std::size_t>(d)] = board.shape(side, cell, d);
-                terms[static_cast<std::size_t>(base + static_cast<int>(shapes[static_cast<std::size_t>(d)]))] += sign;
+            for (std::size_t d = 0; d < 4; ++d) {
+                shapes[d] = board.shape(side, cell, static_cast<int>(d));
+                terms[base + static_cast<std::size_t>(shapes[d])] += sign;
             }
-            terms[static_cast<std::size_t>(base + ShapeCount + static_cast<int>(CombinationOf(shapes)))] += sign;
+            terms[base + ShapeCount + static_cast<std::size_t>(CombinationOf(shapes))] += sign;
         }
 }
 
@@ -66,7 +66,7 @@ Terms presentWeights()
     Terms weights{};
     for (const Role role : {ToMove, Waiting}) {
         const CellWeights& cell = cellWeights(role);
-        const int base = role == ToMove ? 0 : RoleTerms;
+        const auto base = static_cast<std::ptrdiff_t>(role == ToMove ? 0 : RoleTerms);
         std::copy(cell.shapes.begin(), cell.shapes.end(), weights.begin() + base);
         std::copy(cell.combinations.begin(), cell.combinations.end(), weights.begin() + base + ShapeCount);
     }
@@ -124,8 +124,8 @@ bool addGame(const quintora::GameRecord& record, bool heldOut, std::vector<Sampl
 double score(const Terms& weights, const Sample& sample)
 {
     double sum = 0;
-    for (int i = 0; i < TermCount; ++i)
-        sum += weights[static_cast<std::size_t>(i)] * sample.terms[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < TermCount; ++i)
+        sum += weights[i] * sample.terms[i];
     return sum;
 }
 
@@ -168,8 +168,8 @@ Terms fit(const std::vector<Sample>& samples, Terms weights, double scale)
     // Each term's step is scaled by its spread, so that rare and common terms settle alike.
     Terms spread{};
     for (const Sample& sample : samples)
-        for (int i = 0; i < TermCount; ++i)
-            spread[static_cast<std::size_t>(i)] += sample.terms[static_cast<std::size_t>(i)] * sample.terms[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < TermCount; ++i)
+            spread[i] += sample.terms[i] * sample.terms[i];
     for (double& s : spread)
         s = s / static_cast<double>(samples.size()) + 1e-9;
     for (int iteration = 0; iteration < Iterations; ++iteration) {
@@ -179,24 +179,24 @@ Terms fit(const std::vector<Sample>& samples, Terms weights, double scale)
             if (sample.heldOut)
                 continue;
             const double error = probability(scale, score(weights, sample)) - sample.won;
-            for (int i = 0; i < TermCount; ++i)
-                gradient[static_cast<std::size_t>(i)] += error * sample.terms[static_cast<std::size_t>(i)];
+            for (std::size_t i = 0; i < TermCount; ++i)
+                gradient[i] += error * sample.terms[i];
             ++count;
         }
-        for (int i = 0; i < TermCount; ++i)
-            weights[static_cast<std::size_t>(i)] -= Step * gradient[static_cast<std::size_t>(i)] / count / (scale * spread[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < TermCount; ++i)
+            weights[i] -= Step * gradient[i] / count / (scale * spread[i]);
     }
     return weights;
 }
 
-void printRole(const Terms& weights, int base)
+void printRole(const Terms& weights, std::size_t base)
 {
     std::printf("    {{");
-    for (int i = 0; i < ShapeCount; ++i)
-        std::printf("%s%ld", i == 0 ? "" : ", ", std::lround(weights[static_cast<std::size_t>(base + i)]));
+    for (std::size_t i = 0; i < ShapeCount; ++i)
+        std::printf("%s%ld", i == 0 ? "" : ", ", std::lround(weights[base + i]));
     std::printf("}, {");
-    for (int i = 0; i < CombinationCount; ++i)
-        std::printf("%s%ld", i == 0 ? "" : ", ", std::lround(weights[static_cast<std::size_t>(base + ShapeCount + i)]));
+    for (std::size_t i = 0; i < CombinationCount; ++i)
+        std::printf("%s%ld", i == 0 ? "" : ", ", std::lround(weights[base + ShapeCount + i]));
     std::printf("}},\n");
 }
 
@@ -205,7 +205,8 @@ void printRole(const Terms& weights, int base)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: evalfit RECORD...   (game records of five-or-more games, as bench/arena writes them)\n");
+        std::fprintf(stderr,
+                     "usage: evalfit RECORD...   (game records of five-or-more games, as bench/arena writes them)\n");
         return 2;
     }
     std::vector<Sample> samples;
@@ -235,6 +236,7 @@ int main(int argc, char** argv)
     std::printf("fitted cell values (side to move, then waiting side), as in Board.cpp:\n");
     printRole(fitted, 0);
     printRole(fitted, RoleTerms);
-    std::printf("Tempo = %ld, DoubleThreeBonus = %ld\n", std::lround(fitted[TempoTerm]), std::lround(fitted[BonusTerm]));
+    std::printf("Tempo = %ld, DoubleThreeBonus = %ld\n", std::lround(fitted[TempoTerm]),
+                std::lround(fitted[BonusTerm]));
     return 0;
 }

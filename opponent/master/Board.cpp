@@ -12,12 +12,12 @@ namespace quintora::master {
 namespace {
 
 // Values fitted to the results of games by bench/evalfit (a logistic fit over some 17,000
-// positions of engine games, taken where the side to move has no win in two moves): a shape's value, then
-// what a cell that makes two threats at once adds to its shapes' values; the side to move's
-// first, the waiting side's second. The side to move gains most from the fours it can make;
-// the waiting side loses most by a three the other must answer now. A flex four, a double
-// four or a five of the side to move is a win found before any evaluation, so their values
-// there are never counted.
+// positions of engine games, taken where the side to move has no win in two moves): a
+// shape's value, then what a cell that makes two threats at once adds to its shapes' values;
+// the side to move's first, the waiting side's second. The side to move gains most from the
+// fours it can make; the waiting side loses most by a three the other must answer now. A flex
+// four, a double four or a five of the side to move is a win found before any evaluation, so
+// their values there are never counted.
 constexpr std::array<CellWeights, 2> Weights{{
     {{0, -8, 6, 19, 147, 300, 160, 1000}, {0, 600, 3040, -460, 115, 47}},
     {{0, -14, 4, 27, 103, 310, 630, 1000}, {0, -110, 384, -246, 81, 37}},
