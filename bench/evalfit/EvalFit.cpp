@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,31 +91,31 @@ bool addGame(const quintora::GameRecord& record, bool heldOut, std::vector<Sampl
     const std::size_t played = record.moves.size();
     if (played < 2)
         return false;
+    // The stones are played in order on one board; the position before each is judged.
     Board board;
-    const auto setUp = [&](std::size_t stones) {
-        BoardSetup position(record.boardSize);
-        for (std::size_t i = 0; i < stones; ++i)
-            position.set(record.moves[i].x, record.moves[i].y, i % 2 == 0 ? FirstSideCode : SecondSideCode);
-        position.setSideToMove(stones % 2 == 0 ? FirstSideCode : SecondSideCode);
-        board.reset(record.boardSize, Rule::FiveOrMore);
-        board.load(position);
-    };
-    setUp(played - 1);
+    board.reset(record.boardSize, Rule::FiveOrMore);
+    std::vector<Sample> game;
+    std::vector<int> movers;
+    for (std::size_t stones = 0; stones + 1 < played; ++stones) {
+        if (stones > 0 && isQuiet(board)) {
+            const int side = board.sideToMove();
+            Sample sample;
+            sample.heldOut = heldOut;
+            addTerms(board, side, ToMove, sample.terms);
+            addTerms(board, 1 - side, Waiting, sample.terms);
+            sample.terms[BonusTerm] = hasDoubleThreeEdge(board) ? 1 : 0;
+            sample.terms[TempoTerm] = 1;
+            game.push_back(sample);
+            movers.push_back(side);
+        }
+        board.makeMove(Board::cellAt(record.moves[stones]));
+    }
     const int winner = board.sideToMove();
     if (!(board.flags(winner, Board::cellAt(record.moves.back())) & MakesFive))
         return false;
-    for (std::size_t stones = 1; stones + 1 < played; ++stones) {
-        setUp(stones);
-        if (!isQuiet(board))
-            continue;
-        Sample sample;
-        sample.won = board.sideToMove() == winner ? 1 : 0;
-        sample.heldOut = heldOut;
-        addTerms(board, board.sideToMove(), ToMove, sample.terms);
-        addTerms(board, 1 - board.sideToMove(), Waiting, sample.terms);
-        sample.terms[BonusTerm] = hasDoubleThreeEdge(board) ? 1 : 0;
-        sample.terms[TempoTerm] = 1;
-        samples.push_back(sample);
+    for (std::size_t i = 0; i < game.size(); ++i) {
+        game[i].won = movers[i] == winner ? 1 : 0;
+        samples.push_back(game[i]);
     }
     return true;
 }
