@@ -38,6 +38,8 @@ void nodesPerSecond(benchmark::State& state)
     uint64_t nodes = 0;
     int depth = 0;
     for (auto _ : state) {
+        // Each search starts afresh: what the last one proved would end the next one early.
+        engine.clearTable();
         const SearchResult result = engine.chooseMove(position, milliseconds(500), cancel);
         nodes += result.nodes;
         depth = result.depth;

@@ -28,12 +28,6 @@ constexpr int RootWidth = AlphaBeta::MaxRootMoves;
 constexpr int DeepWidth = 14;
 constexpr int ShallowWidth = 9;
 
-// The win by fours looked for at the leaves: its length in moves, its node limit, and the
-// plies it is counted as (an estimate: the search prefers the wins it sees whole).
-constexpr int LeafFoursDepth = 6;
-constexpr uint64_t LeafFoursNodes = 200;
-constexpr int LeafFoursPlies = 12;
-
 // Forced wins are stored relative to the node, so that they stay true at any ply.
 int toTable(int score, int ply)
 {
@@ -131,13 +125,8 @@ int AlphaBeta::search(int depth, int alpha, int beta, int ply)
     // unless the other side has fours to answer with.
     if (board.count(side, MakesFourThree) > 0 && board.count(other, MakesFour) == 0)
         return WinScore - ply - 4;
-    if (depth <= 0) {
-        // A short look for a win by fours keeps such wins from hiding past the horizon.
-        if (board.count(side, MakesFour) > 0
-            && leafFours_.findWin(board, Threats::Fours, LeafFoursDepth, *deadline_, LeafFoursNodes) >= 0)
-            return WinScore - ply - LeafFoursPlies;
+    if (depth <= 0)
         return evaluate();
-    }
 
     int ttMove = -1;
     if (const TableEntry* entry = table_.find(board.hash())) {

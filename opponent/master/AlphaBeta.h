@@ -7,7 +7,6 @@
 // promising cells of each position, a transposition table and killer/history ordering.
 #include "opponent/master/Board.h"
 #include "opponent/master/Deadline.h"
-#include "opponent/master/ThreatSearch.h"
 #include "opponent/master/TranspositionTable.h"
 #include <array>
 #include <cstddef>
@@ -58,7 +57,6 @@ private:
     Board* board_ = nullptr;
     Deadline* deadline_ = nullptr;
     TranspositionTable table_;
-    ThreatSearch leafFours_;
     std::array<std::array<int, 2>, MaxPly> killers_{};
     std::array<std::array<int32_t, GridCells>, 2> history_{};
     std::array<std::array<uint64_t, MaxMoves>, MaxPly> ranked_{};
