@@ -91,31 +91,29 @@ bool addGame(const quintora::GameRecord& record, bool heldOut, std::vector<Sampl
     const std::size_t played = record.moves.size();
     if (played < 2)
         return false;
-    // The stones are played in order on one board; the position before each is judged.
+    // The stones are played in order on one board; the position before each is judged. The
+    // last stone's side is the winner, if that stone made five.
+    const int winner = static_cast<int>((played - 1) % 2);
+    const std::size_t first = samples.size();
     Board board;
     board.reset(record.boardSize, Rule::FiveOrMore);
-    std::vector<Sample> game;
-    std::vector<int> movers;
     for (std::size_t stones = 0; stones + 1 < played; ++stones) {
         if (stones > 0 && isQuiet(board)) {
             const int side = board.sideToMove();
             Sample sample;
+            sample.won = side == winner ? 1 : 0;
             sample.heldOut = heldOut;
             addTerms(board, side, ToMove, sample.terms);
             addTerms(board, 1 - side, Waiting, sample.terms);
             sample.terms[BonusTerm] = hasDoubleThreeEdge(board) ? 1 : 0;
             sample.terms[TempoTerm] = 1;
-            game.push_back(sample);
-            movers.push_back(side);
+            samples.push_back(sample);
         }
         board.makeMove(Board::cellAt(record.moves[stones]));
     }
-    const int winner = board.sideToMove();
-    if (!(board.flags(winner, Board::cellAt(record.moves.back())) & MakesFive))
+    if (!(board.flags(winner, Board::cellAt(record.moves.back())) & MakesFive)) {
+        samples.resize(first);
         return false;
-    for (std::size_t i = 0; i < game.size(); ++i) {
-        game[i].won = movers[i] == winner ? 1 : 0;
-        samples.push_back(game[i]);
     }
     return true;
 }
