@@ -13,7 +13,6 @@ namespace {
 
 constexpr int Infinity = WinScore + 1;
 constexpr int EvalLimit = WinThreshold - 1;
-constexpr std::array<int, ShapeCount> OrderWeights{0, 2, 5, 6, 20, 24, 400, 0};
 
 // Answers to a three cost no depth, up to this ply: a sequence of threats is searched as
 // deep as the attacker's moves alone would reach.
@@ -41,31 +40,8 @@ int fromTable(int score, int ply)
 
 } // namespace
 
-int AlphaBeta::moveValue(int side, int cell) const
-{
-    const Board& board = *board_;
-    const uint8_t flags = board.flags(side, cell);
-    if (flags & MakesFive)
-        return 1 << 20;
-    int value = 0;
-    int threes = 0;
-    for (int d = 0; d < 4; ++d) {
-        const Shape shape = board.shape(side, cell, d);
-        value += OrderWeights[static_cast<std::size_t>(shape)];
-        threes += shape == Shape::Flex3 ? 1 : 0;
-    }
-    if (flags & MakesOpenFour)
-        value += 1 << 16;
-    else if ((flags & MakesFour) && (flags & MakesThree))
-        value += 1 << 15;
-    else if (threes >= 2)
-        value += 1 << 14;
-    return value;
-}
-
 int AlphaBeta::candidates(Board& board, int ply, int width, int ttMove, int* out)
 {
-    board_ = &board;
     const int side = board.sideToMove();
     const int other = 1 - side;
     // Against a three only its blocks and one's own fours matter.
@@ -79,7 +55,7 @@ int AlphaBeta::candidates(Board& board, int ply, int width, int ttMove, int* out
                 continue;
             if (mustDefend && !((board.flags(side, cell) | board.flags(other, cell)) & MakesFour))
                 continue;
-            int64_t value = moveValue(side, cell) + moveValue(other, cell) * 4 / 5 + history_[side][cell];
+            int64_t value = board.order(side, cell) + board.order(other, cell) * 4 / 5 + history_[side][cell];
             if (cell == ttMove)
                 value += 1 << 28;
             else if (cell == killers_[ply][0] || cell == killers_[ply][1])

@@ -52,7 +52,6 @@ private:
     int search(int depth, int alpha, int beta, int ply);
     int searchRoot(int depth, int margin);
     int evaluate() const;
-    int moveValue(int side, int cell) const;
 
     Board* board_ = nullptr;
     Deadline* deadline_ = nullptr;

@@ -56,6 +56,25 @@ uint8_t FlagsOf(const std::array<Shape, 4>& shapes)
     return flags;
 }
 
+// Move ordering: a shape's weight, and the threats that win unless answered at once.
+constexpr std::array<int32_t, ShapeCount> OrderWeights{0, 2, 5, 6, 20, 24, 400, 0};
+
+int32_t OrderOf(const std::array<Shape, 4>& shapes, uint8_t flags)
+{
+    if (flags & MakesFive)
+        return 1 << 20;
+    int32_t order = 0;
+    for (const Shape shape : shapes)
+        order += OrderWeights[static_cast<std::size_t>(shape)];
+    if (flags & MakesOpenFour)
+        order += 1 << 16;
+    else if (flags & MakesFourThree)
+        order += 1 << 15;
+    else if (flags & MakesDoubleThree)
+        order += 1 << 14;
+    return order;
+}
+
 // Flags are single bits; their counts are kept by bit number.
 int flagIndex(uint8_t flag)
 {
@@ -131,7 +150,8 @@ const std::array<CellSummary, SummaryCount>& Summaries()
             std::array<Shape, 4> shapes{};
             for (std::size_t d = 0; d < 4; ++d)
                 shapes[d] = static_cast<Shape>(index >> ((3 - d) * ShapeBits) & (ShapeCount - 1));
-            table[index] = {{CellValue(shapes, ToMove), CellValue(shapes, Waiting)}, FlagsOf(shapes)};
+            const uint8_t flags = FlagsOf(shapes);
+            table[index] = {{CellValue(shapes, ToMove), CellValue(shapes, Waiting)}, OrderOf(shapes, flags), flags};
         }
         return table;
     }();
@@ -208,6 +228,7 @@ void Board::computeKeys()
                 shapes_[side][cell][d] = (*table_)[key];
             }
             values_[side][cell] = {};
+            orders_[side][cell] = 0;
             flags_[side][cell] = 0;
             if (pieces_[cell] == Piece::Empty)
                 setFlags(side, cell);
@@ -224,6 +245,7 @@ void Board::clearFlags(int side, int cell)
     for (uint8_t flags = flags_[side][cell]; flags != 0; flags &= static_cast<uint8_t>(flags - 1))
         --counts_[side][std::countr_zero(flags)];
     values_[side][cell] = {};
+    orders_[side][cell] = 0;
     flags_[side][cell] = 0;
 }
 
@@ -235,6 +257,7 @@ void Board::setFlags(int side, int cell)
     for (const Role role : {ToMove, Waiting})
         potential_[side][role] += summary.value[role] - values_[side][cell][role];
     values_[side][cell] = summary.value;
+    orders_[side][cell] = summary.order;
     for (uint8_t changed = flags_[side][cell] ^ summary.flags; changed != 0;
          changed &= static_cast<uint8_t>(changed - 1)) {
         const int bit = std::countr_zero(changed);

@@ -38,10 +38,11 @@ inline constexpr int FlagKinds = 6;
 // the waiting side's threats must first outlast a move.
 enum Role { ToMove = 0, Waiting = 1 };
 
-// What a stone on an empty cell would make for one side: its threat flags and its value in
-// the evaluation, for each role.
+// What a stone on an empty cell would make for one side: its threat flags, its value in the
+// evaluation for each role, and how early the search should try it.
 struct CellSummary {
     std::array<int32_t, 2> value;
+    int32_t order;
     uint8_t flags;
 };
 
@@ -68,6 +69,8 @@ public:
 
     Shape shape(int side, int cell, int direction) const { return shapes_[side][cell][direction]; }
     uint8_t flags(int side, int cell) const { return flags_[side][cell]; }
+    // How early the search should try a stone of the side here: the strongest threats first.
+    int32_t order(int side, int cell) const { return orders_[side][cell]; }
     // How many empty cells carry the flag for the side.
     int count(int side, uint8_t flag) const;
     // Sum of the cell values (their shapes and the threats they combine) over the empty
@@ -120,6 +123,7 @@ private:
     std::array<std::array<std::array<Shape, 4>, GridCells>, 2> shapes_{};
     std::array<std::array<uint8_t, GridCells>, 2> flags_{};
     std::array<std::array<std::array<int32_t, 2>, GridCells>, 2> values_{};
+    std::array<std::array<int32_t, GridCells>, 2> orders_{};
     std::array<std::array<int32_t, FlagKinds>, 2> counts_{};
     std::array<std::array<int32_t, 2>, 2> potential_{};
     std::array<uint8_t, GridCells> near_{};

@@ -54,6 +54,8 @@ std::string differenceOf(const Board& a, const Board& b)
             for (int side = 0; side < 2; ++side) {
                 if (a.flags(side, cell) != b.flags(side, cell))
                     out << "flags at " << x << "," << y << "; ";
+                if (a.order(side, cell) != b.order(side, cell))
+                    out << "order at " << x << "," << y << "; ";
                 for (int d = 0; d < 4; ++d)
                     if (a.shape(side, cell, d) != b.shape(side, cell, d))
                         out << "shape at " << x << "," << y << " direction " << d << "; ";
