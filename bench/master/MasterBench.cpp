@@ -15,8 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A quiet middle game from an arena game (no side has a forced win), centred on a board
-// of the given size.
+// A middle game from an arena game, centred on a board of the given size. Neither side has a
+// win by threats; the alpha-beta search, whose defender tries only its best cells, reports a
+// win for the side to move that starts with a quiet stone, found at depth 7 given 2 s.
 BoardSetup middleGame(int size)
 {
     constexpr int Moves[][2] = {{8, 8}, {10, 10}, {8, 7}, {8, 6}, {8, 9}, {8, 10}, {9, 10}, {7, 8}, {10, 11}, {11, 12}};
