@@ -16,6 +16,7 @@ import time
 from five_in_a_row import COMPUTER, EMPTY, HUMAN, best_cell, cell_label, empty_board
 
 SIDE = 10
+CENTRE = (4, 4)
 CELL = re.compile(r"^([A-Z]+)(\d+), (your stone|computer's stone|empty)\.?$")
 REPLY = re.compile(r"The computer played ([A-Z])(\d+)\.")
 
@@ -173,7 +174,28 @@ def read_dialog(speech, menu_keys, item, contents, by_tab):
 
 
 def play_game(speech, board, cursor):
-    """Plays until the player's five; the cursor starts at cursor. Returns the turns played."""
+    """Plays until the player's five, starting a new game after each one lost, five games at
+    most (the beginner's moves differ from game to game and now and then beat this player);
+    the cursor starts at cursor. Returns the turns of the game won."""
+    for game in range(1, 6):
+        turns = play_one_game(speech, board, cursor, first=game == 1)
+        if turns is not None:
+            return turns
+        speech.forget()
+        key("F2")
+        speech.until("New game", what="F2 after a lost game")
+        speech.settle()
+        # Home puts the cursor in the centre; it is quiet when the cursor is there already.
+        key("Home")
+        speech.settle()
+        board.update(empty_board(SIDE))
+        cursor = CENTRE
+    fail("no game won in five")
+
+
+def play_one_game(speech, board, cursor, first):
+    """One game from an empty board: the turns played when the player made five, None when the
+    computer did or the board filled up."""
     for turn in range(1, SIDE * SIDE // 2):
         target = best_cell(board, SIDE)
         # The first turns listen to every key; later ones only to where the keys lead.
@@ -188,7 +210,8 @@ def play_game(speech, board, cursor):
             print(f"won after {turn} turns")
             return turn
         if any("Five in a row" in s or "The board is full" in s for s in said):
-            fail(f"the game ended without the player's five: {said!r}")
+            print(f"the game ended without the player's five: {said!r}")
+            return None
         replies = [REPLY.search(s) for s in said if REPLY.search(s)]
         if len(replies) != 1:
             fail(f"the reply was announced {len(replies)} times: {said!r}")
@@ -198,10 +221,10 @@ def play_game(speech, board, cursor):
         if [c.rstrip(".") for c in cells] != [cell_label(*reply) + ", computer's stone"]:
             fail(f"after the reply Orca read the cells {cells!r}")
         cursor = reply
-        if turn == 1:
+        if first and turn == 1:
             # The cursor waits on the reply: a stone there is refused, and the player hears why.
             say_once(speech, ["space"], cell_label(*reply) + " is taken.", "Space on the reply")
-    fail("no five in a whole board")
+    return None
 
 
 def main():
