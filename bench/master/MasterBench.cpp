@@ -15,9 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A middle game from an arena game, centred on a board of the given size. Neither side has a
-// win by threats; the alpha-beta search, whose defender tries only its best cells, reports a
-// win for the side to move that starts with a quiet stone, found at depth 7 given 2 s.
+// A middle game from an arena game, centred on a board of the given size. The threat search
+// finds no win for the side to move; the alpha-beta search, whose defender tries only its best
+// cells, reports one at depth 7 given 2 s, and none in the half second the bench gives it.
 BoardSetup middleGame(int size)
 {
     constexpr int Moves[][2] = {{8, 8}, {10, 10}, {8, 7}, {8, 6}, {8, 9}, {8, 10}, {9, 10}, {7, 8}, {10, 11}, {11, 12}};
