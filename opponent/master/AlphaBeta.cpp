@@ -14,8 +14,10 @@ namespace {
 constexpr int Infinity = WinScore + 1;
 constexpr int EvalLimit = WinThreshold - 1;
 
-// Answers to a three cost no depth, up to this ply: a sequence of threats is searched as
-// deep as the attacker's moves alone would reach.
+// Up to this ply, answers to a three and one's own fours cost no depth. A sequence of
+// threats is searched as deep as the attacker's threes alone would reach, and a chain of
+// fours, whose every answer is forced, is followed to its end from any node that still has
+// depth to spend.
 constexpr int ThreatExtensionPlies = 24;
 
 // Late moves that make no threat are searched one ply shallower first.
@@ -121,13 +123,15 @@ int AlphaBeta::search(int depth, int alpha, int beta, int ply)
 
     const int startAlpha = alpha;
     const bool defending = board.count(other, MakesOpenFour) > 0;
-    const int childDepth = defending && ply < ThreatExtensionPlies ? depth : depth - 1;
+    const bool extending = ply < ThreatExtensionPlies;
     int best = -Infinity;
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
         const int move = moves[i];
         const bool quiet = !defending && !(board.flags(side, move) & (MakesFour | MakesThree))
                            && !(board.flags(other, move) & (MakesFour | MakesThree));
+        const bool costsNoDepth = extending && (defending || (board.flags(side, move) & MakesFour));
+        const int childDepth = costsNoDepth ? depth : depth - 1;
         board.makeMove(move);
         int score;
         if (i == 0) {
