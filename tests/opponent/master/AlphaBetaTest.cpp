@@ -55,7 +55,7 @@ Searched searchTo(const BoardSetup& position, int depth)
     return {Board::gameCell(search.rootMoves()[0].cell), search.rootMoves()[0].score};
 }
 
-// Two plies reach no further than one four and the double threat after it, unless the
+// Two plies reach no further than two fours and the double threat after them, unless the
 // fours cost no depth.
 TEST(MasterAlphaBeta, FollowsAChainOfFoursPastItsDepth)
 {
