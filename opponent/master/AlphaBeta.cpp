@@ -128,9 +128,10 @@ int AlphaBeta::search(int depth, int alpha, int beta, int ply)
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
         const int move = moves[i];
-        const bool quiet = !defending && !(board.flags(side, move) & (MakesFour | MakesThree))
+        const uint8_t own = board.flags(side, move);
+        const bool quiet = !defending && !(own & (MakesFour | MakesThree))
                            && !(board.flags(other, move) & (MakesFour | MakesThree));
-        const bool costsNoDepth = extending && (defending || (board.flags(side, move) & MakesFour));
+        const bool costsNoDepth = extending && (defending || (own & MakesFour));
         const int childDepth = costsNoDepth ? depth : depth - 1;
         board.makeMove(move);
         int score;

@@ -16,7 +16,7 @@ import time
 from five_in_a_row import COMPUTER, EMPTY, HUMAN, best_cell, cell_label, empty_board
 
 SIDE = 10
-CENTRE = (4, 4)
+CENTRE = ((SIDE - 1) // 2, (SIDE - 1) // 2)
 CELL = re.compile(r"^([A-Z]+)(\d+), (your stone|computer's stone|empty)\.?$")
 REPLY = re.compile(r"The computer played ([A-Z])(\d+)\.")
 
